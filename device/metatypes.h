@@ -1,0 +1,16 @@
+#pragma once
+// Qt meta-type declarations for the values that cross from the device thread
+// to the window through queued connections.
+
+#include <QMetaType>
+
+#include "device/config_report.h"
+#include "device/packets.h"
+
+Q_DECLARE_METATYPE(config_report_)
+Q_DECLARE_METATYPE(GamepadPacket)
+Q_DECLARE_METATYPE(SensorPacket)
+
+// Registers the three types (config_report_ under "struct config_report_").
+// Must run before the worker thread starts.
+void registerDeviceMetaTypes();

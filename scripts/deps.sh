@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the build and the tests need; does nothing
+# for packages already present. Uses sudo only when not root.
+set -euo pipefail
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+
+BUILD_PKGS=(build-essential cmake pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools
+            libhidapi-dev python3-qdarkstyle)
+# The Windows core tests: MinGW cross compiler and 32-bit Wine. Fuzzing and
+# sanitizers: clang with its runtimes.
+TEST_PKGS=(g++-mingw-w64-i686 wine clang libclang-rt-14-dev xvfb xauth)
+
+want=("${BUILD_PKGS[@]}")
+if [ "${1:-}" = "--test" ]; then want+=("${TEST_PKGS[@]}" "wine32:i386"); fi
+
+missing=()
+for p in "${want[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if printf '%s\n' "${missing[@]}" | grep -q ':i386$'; then
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    $SUDO dpkg --add-architecture i386
+  fi
+fi
+$SUDO apt-get update
+$SUDO apt-get install -y --no-install-recommends "${missing[@]}"
