@@ -1,0 +1,16 @@
+#pragma once
+// The dialogs the configuration file slots show, behind one seam so tests can
+// answer them. The default implementation uses the Qt dialogs.
+
+#include <QString>
+
+class QWidget;
+
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    virtual QString getSaveFileName(QWidget *parent, const QString &caption, const QString &filter);
+    virtual QString getOpenFileName(QWidget *parent, const QString &caption, const QString &filter);
+    // The "Unable to open file" box: a single OK button.
+    virtual void information(QWidget *parent, const QString &title, const QString &text);
+};

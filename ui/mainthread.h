@@ -1,0 +1,110 @@
+#pragma once
+// The program's only window: holds every control of the pedal set, owns the
+// configuration record the user edits, and starts the device worker thread.
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <QString>
+#include <QTranslator>
+
+#include <cstdint>
+#include <memory>
+
+#include "device/config_report.h"
+#include "device/hidlink.h"
+#include "device/metatypes.h"
+#include "device/packets.h"
+
+class QThread;
+class Worker;
+class FileDialogs;
+
+namespace Ui {
+class MainThread;
+}
+
+class MainThread : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Talks to the pedal unit through hidapi.
+    explicit MainThread(QWidget *parent = nullptr);
+    // Talks to the unit through the given link (the demo and the tests hand in
+    // the simulated unit).
+    explicit MainThread(std::unique_ptr<HidLink> link, QWidget *parent = nullptr);
+    ~MainThread() override;
+
+    // The record as the window holds it (tests and benchmarks read it).
+    const config_report_ &config() const { return ui_config; }
+    // Replaces the dialogs of the file slots (tests answer them).
+    void setFileDialogs(std::unique_ptr<FileDialogs> dialogs);
+    // Marks the window title as a simulated pedal set (the demo).
+    void setSimulated(bool simulated);
+
+signals:
+    void putConfigPacket(config_report_ ui_config);
+
+protected slots:
+    void slotLanguageChanged_ru();
+    void slotLanguageChanged_en();
+    void slotLanguageChanged_fr();
+    void slotLanguageChanged_de();
+    void slotLanguageChanged_fi();
+    void resizeEvent(QResizeEvent *event) override;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void update_ro_shapes();
+    void current_profile_changed(int current_profile);
+    void showConnectDeviceInfo(bool connected);
+    void getGamepadPacket(GamepadPacket buff);
+    void setSensorsValue(SensorPacket buff);
+    void gatherAllConfig();
+    void SetNewConfig(config_report_ config_buff);
+    void configChanged();
+    void refreshAllConfigs();
+    void empty_config();
+    void widget_ro_1_clicked();
+    void widget_ro_2_clicked();
+    void widget_ro_3_clicked();
+    void loadLanguage(QString rLanguage);
+    void on_pushButton_cl_ns_clicked();
+    void on_pushButton_cl_ls_clicked();
+    void on_pushButton_cl_hs_clicked();
+    void on_pushButton_br_ns_clicked();
+    void on_pushButton_br_ls_clicked();
+    void on_pushButton_br_hs_clicked();
+    void on_pushButton_gs_ns_clicked();
+    void on_pushButton_gs_ls_clicked();
+    void on_pushButton_gs_hs_clicked();
+    void on_pushButton_Linear_clicked();
+    void on_pushButton_exp1_clicked();
+    void on_pushButton_exp2_clicked();
+    void on_pushButton_arctg_clicked();
+    void on_pushButton_tg_clicked();
+    void on_pushButton_inverse_clicked();
+    void loadFromFile();
+    void saveToFile();
+
+private:
+    void swapTranslator(QTranslator &translator, const QString &fileName);
+
+    Ui::MainThread *ui;
+    uint16_t empty_curve[16] = {};
+    config_report_ ui_config;
+    uint8_t current_profile = 0;
+    QTranslator appTranslator;
+    QTranslator qtTranslator;
+    QString currentLanguage;
+    bool device_connected = false;
+    static const uint16_t curve_presets[6][16];
+
+    // Additions of this build (see the .cpp files for why).
+    std::unique_ptr<FileDialogs> fileDialogs;
+    bool config_arrived = false;   // the unit's configuration came since the last connect
+    bool simulated = false;
+    QThread *workerThread = nullptr;
+    Worker *worker = nullptr;
+};
