@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Builds the Debian package, checks what it holds, installs it into a throwaway
+# root and starts the tool there under the offscreen platform.
+#
+#   packaging/smoke-install.sh            unpack with dpkg -x, run against this
+#                                         machine's libraries (quick; used by CI)
+#   packaging/smoke-install.sh --chroot   debootstrap a minimal Debian 12, install
+#                                         the package with apt (pulling its
+#                                         dependencies) and start it in there
+#
+# BUILD=<dir> picks the build directory (default /tmp/build-ship-pkg).
+# KORVANTA_BASE_ROOT=<dir> reuses an existing minimal root for --chroot.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+SRC=$PWD
+BUILD=${BUILD:-/tmp/build-ship-pkg}
+MODE=${1:-extract}
+
+fail() { echo "smoke-install: FAIL: $*" >&2; exit 1; }
+note() { echo "smoke-install: $*"; }
+
+cmake -S "$SRC" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DKORVANTA_BUILD_TESTS=OFF >/dev/null
+cmake --build "$BUILD" --parallel "$(nproc)" --target Korvanta_app >/dev/null
+rm -f "$BUILD"/korvanta-pedal-tuning_*.deb
+(cd "$BUILD" && cpack -G DEB >/dev/null)
+DEB=$(ls "$BUILD"/korvanta-pedal-tuning_*.deb)
+note "package $DEB"
+
+# --- what the package holds ---------------------------------------------------
+CONTENTS=$(dpkg-deb -c "$DEB" | awk '{print $6}')
+for path in ./usr/bin/Korvanta_app \
+            ./usr/share/applications/org.korvanta.PedalTuning.desktop \
+            ./usr/share/metainfo/org.korvanta.PedalTuning.metainfo.xml \
+            ./usr/lib/udev/rules.d/70-korvanta-pedals.rules; do
+  grep -qxF "$path" <<<"$CONTENTS" || fail "missing $path"
+done
+for size in 16 32 48 64 128 256; do
+  grep -qxF "./usr/share/icons/hicolor/${size}x${size}/apps/org.korvanta.PedalTuning.png" <<<"$CONTENTS" \
+    || fail "missing ${size}x${size} icon"
+done
+
+ROOT=$(mktemp -d /tmp/korvanta-smoke.XXXXXX)
+trap 'rm -rf "$ROOT"' EXIT
+dpkg-deb -x "$DEB" "$ROOT"
+
+RULE="$ROOT/usr/lib/udev/rules.d/70-korvanta-pedals.rules"
+grep -v '^#' "$RULE" | grep -q 'SUBSYSTEM=="hidraw", ATTRS{idVendor}=="1209", ATTRS{idProduct}=="3115", TAG+="uaccess"' \
+  || fail "udev rule does not tag the unit for uaccess"
+if grep -v '^#' "$RULE" | grep -Eq 'MODE|GROUP|OWNER'; then fail "udev rule sets a mode, group or owner"; fi
+if command -v udevadm >/dev/null && udevadm verify --help >/dev/null 2>&1; then
+  udevadm verify "$RULE" || fail "udevadm rejects the rule"
+fi
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$ROOT/usr/share/applications/org.korvanta.PedalTuning.desktop" || fail "desktop entry"
+fi
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "$ROOT/usr/share/metainfo/org.korvanta.PedalTuning.metainfo.xml" >/dev/null \
+    || fail "AppStream metainfo"
+fi
+
+# Every library the tool needs must come from a package the .deb depends on.
+DEPENDS=$(dpkg-deb -f "$DEB" Depends)
+note "Depends: $DEPENDS"
+for soname in $(objdump -p "$ROOT/usr/bin/Korvanta_app" | awk '/NEEDED/ {print $2}'); do
+  lib=$(ldconfig -p | awk -v s="$soname" '$1 == s && /x86-64/ {print $NF; exit}')
+  [ -n "$lib" ] || fail "$soname not found on this machine"
+  owner=$(dpkg -S "$(readlink -f "$lib")" 2>/dev/null | head -1 | cut -d: -f1) || true
+  [ -n "$owner" ] || owner=$(dpkg -S "$lib" 2>/dev/null | head -1 | cut -d: -f1) || true
+  [ -n "$owner" ] || fail "no package owns $lib"
+  grep -Eq "(^|, )$owner( |,|$)" <<<"$DEPENDS" || fail "$soname ($owner) is not in Depends"
+done
+
+# Starts the tool; it must still be running after a few seconds (no device here,
+# so it sits waiting for one) and must have found its style sheet.
+smoke_start() {
+  local out rc
+  out=$(mktemp)
+  set +e
+  "$@" >"$out" 2>&1
+  rc=$?
+  set -e
+  if [ "$rc" -ne 124 ]; then cat "$out"; rm -f "$out"; fail "the tool ended by itself (exit $rc)"; fi
+  if grep -q "Unable to set stylesheet" "$out"; then cat "$out"; rm -f "$out"; fail "style sheet missing"; fi
+  rm -f "$out"
+}
+
+if [ "$MODE" = "--chroot" ]; then
+  BASE=${KORVANTA_BASE_ROOT:-/tmp/korvanta-debian12-base}
+  if [ ! -x "$BASE/usr/bin/apt-get" ]; then
+    command -v debootstrap >/dev/null || apt-get install -y --no-install-recommends debootstrap
+    note "debootstrap minimal Debian 12 into $BASE"
+    debootstrap --variant=minbase bookworm "$BASE" http://deb.debian.org/debian >/dev/null
+  fi
+  note "fresh copy of the minimal root"
+  cp -a "$BASE/." "$ROOT/"
+  cp /etc/resolv.conf "$ROOT/etc/resolv.conf"
+  cp "$DEB" "$ROOT/tmp/"
+  mount -t proc proc "$ROOT/proc"
+  trap 'umount "$ROOT/proc" 2>/dev/null; rm -rf "$ROOT"' EXIT
+  chroot "$ROOT" /usr/bin/env DEBIAN_FRONTEND=noninteractive apt-get update >/dev/null
+  chroot "$ROOT" /usr/bin/env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y --no-install-recommends "/tmp/$(basename "$DEB")" >/dev/null \
+    || fail "apt could not install the package on a clean root"
+  chroot "$ROOT" dpkg -s korvanta-pedal-tuning >/dev/null || fail "package not installed"
+  smoke_start chroot "$ROOT" /usr/bin/env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=/tmp \
+    timeout 5 /usr/bin/Korvanta_app
+  chroot "$ROOT" /usr/bin/env DEBIAN_FRONTEND=noninteractive apt-get remove -y korvanta-pedal-tuning >/dev/null \
+    || fail "package does not remove cleanly"
+  note "installed with its dependencies on a clean Debian 12 root, started, removed"
+else
+  smoke_start env QT_QPA_PLATFORM=offscreen timeout 5 "$ROOT/usr/bin/Korvanta_app"
+  note "unpacked into a throwaway root and started"
+fi
+note "OK"
