@@ -1,0 +1,46 @@
+#include "aspectratiopixmaplabel.h"
+
+#include <QResizeEvent>
+
+AspectRatioPixmapLabel::AspectRatioPixmapLabel(QWidget *parent)
+    : QLabel(parent)
+{
+    setMinimumSize(1, 1);
+    setScaledContents(false);
+}
+
+AspectRatioPixmapLabel::~AspectRatioPixmapLabel() = default;
+
+void AspectRatioPixmapLabel::setPixmap(const QPixmap &pixmap)
+{
+    pix = pixmap;
+    QLabel::setPixmap(scaledPixmap());
+}
+
+int AspectRatioPixmapLabel::heightForWidth(int width) const
+{
+    if (pix.isNull())
+        return height();
+    return static_cast<int>(static_cast<double>(pix.height()) * width / pix.width());
+}
+
+QSize AspectRatioPixmapLabel::sizeHint() const
+{
+    const int w = width();
+    return QSize(w, heightForWidth(w));
+}
+
+QPixmap AspectRatioPixmapLabel::scaledPixmap() const
+{
+    // Scaling a null picture only earns a runtime warning; the result is the
+    // same empty picture either way.
+    if (pix.isNull())
+        return QPixmap();
+    return pix.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+void AspectRatioPixmapLabel::resizeEvent(QResizeEvent *)
+{
+    if (!pix.isNull())
+        QLabel::setPixmap(scaledPixmap());
+}

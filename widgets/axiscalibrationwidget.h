@@ -1,0 +1,91 @@
+#pragma once
+// One pedal axis: the two calibration pins the user drags, the raw sensor
+// level between them and the output value the unit reports.
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+
+namespace Ui {
+class AxisCalibrationWidget;
+}
+
+class AxisCalibrationWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit AxisCalibrationWidget(QWidget *parent = nullptr);
+    ~AxisCalibrationWidget() override;
+
+    quint16 lowPin() const;
+    quint16 highPin() const;
+
+    void setLowPin(quint16 value);
+    void setHighPin(quint16 value);
+    void setPins(quint16 low, quint16 high);
+    void setSensorValue(quint16 value);
+    void setOutputValue(quint16 value);
+    void setHorizontal(bool horizontal);
+    void setBarOffset(int offset);
+    void setTitle(const QString &title);
+    void setSensorTitle(const QString &title);
+    void setBarColor(const QColor &color);
+    void setPinDragColor(const QColor &color);
+    void setPinHoverColor(const QColor &color);
+
+signals:
+    void PinMoved();
+
+private slots:
+    int32_t map(int32_t x, int32_t in_min, int32_t in_max, int32_t out_min, int32_t out_max);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    friend class AxisCalibrationWidgetTest;
+
+    int valueAxisLength() const;
+    quint16 placedPin(char pin, quint16 value) const;
+    void movePins(int x, int y);
+
+    quint16 lowPinValue = 0;
+    quint16 highPinValue = 4095;
+    quint16 outputValue = 0;
+    quint16 sensorValue = 0;
+    Ui::AxisCalibrationWidget *ui = nullptr;
+    quint16 lowPinPos = 0;
+    quint16 highPinPos = 0;
+    QColor lowPinColor;
+    QColor highPinColor;
+    bool draggingLow = false;
+    bool draggingHigh = false;
+    int margin = 0;
+    int barOffset = 19;
+    int gap = 5;
+    int pinHitRange = 5;
+    int stripThickness = 10;
+    int stripCount = 3;
+    int maximum = 4095;
+    int percentTextOffset = 10;
+    int sensorTextOffset = 5;
+    int titleOffset = 27;
+    int sensorTitleOffset = 23;
+    QColor zoneColor;
+    QColor deadZoneColor;
+    QColor pinHoverColor;
+    QColor pinDragColor;
+    QColor barColor;
+    QColor textColor;
+    QString title;
+    QString sensorTitle;
+    bool horizontal = true;
+    int percent = 0;
+};

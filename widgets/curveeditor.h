@@ -1,0 +1,66 @@
+#pragma once
+// A pedal's response curve: 16 knobs from left to right, each a 12-bit output
+// level, dragged up and down in the editable mode; a clickable preview in the
+// read-only mode.
+
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+
+namespace Ui {
+class CurveEditor;
+}
+
+class CurveEditor : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CurveEditor(QWidget *parent = nullptr);
+    ~CurveEditor() override;
+
+    void getKnobs(quint16 *values, quint8 count) const;
+    void setKnobs(const quint16 *values, quint8 count);
+    void setReadOnly(bool readOnly);
+
+signals:
+    void knob_moved();
+    void clicked();
+
+private slots:
+    int getSplinePoint(int p1, int p2, int distance);
+    void repaintit();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    friend class CurveEditorTest;
+
+    static constexpr int knobCount = 16;
+
+    struct Knob {
+        QPoint position;
+        quint16 value = 0;
+        bool grabbed = false;
+        QRect rect;
+        QColor color;
+    };
+
+    Ui::CurveEditor *ui = nullptr;
+    int plotWidth = 0;
+    int plotHeight = 0;
+    Knob knobs[knobCount];
+    QColor knobColor;
+    QColor knobHoverColor;
+    QColor knobDragColor;
+    QColor curveColor;
+    QColor gridAccentColor;
+    quint8 knobSize = 16;
+    bool editable = true;
+    QColor frameColor;
+};
