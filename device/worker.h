@@ -12,6 +12,9 @@
 #include "device/hidlink.h"
 #include "device/metatypes.h"
 #include "device/packets.h"
+#include "device/protocol.h"
+
+#include <mutex>
 
 class Worker : public QObject {
     Q_OBJECT
@@ -35,8 +38,17 @@ public slots:
     void setDFUmode();
 
 private:
-    // Implementation members live here (see worker.cpp).
-    struct Private;
-    std::unique_ptr<Private> d;
+    // Reads everything queued (bounded) and handles it in order; false on a read error.
+    bool drainReports(uint8_t *receive);
+    void send(const Report &report);
+    // Sleeps, waking early for a stop request.
+    void pause(unsigned long milliseconds);
+
+    std::unique_ptr<HidLink> link;
+    bool device = false;   // the link is open; loop thread only
+    // Guards `state` (the staged write, sequence, pending and DFU flags) between
+    // setWrite/setDFUmode on the GUI thread and the loop.
+    std::mutex mutex;
+    LinkState state;
     std::atomic<bool> stopRequested{false};
 };

@@ -1,0 +1,127 @@
+#pragma once
+// The report protocol spoken with the pedal unit, as plain data and free
+// functions: no threads, no Qt, no hidapi. The worker owns a LinkState, feeds
+// it every received report and sends what these functions hand back.
+//
+// Typical use, one loop pass:
+//   for each report read:  ReportEffect e = handleReport(state, buf, n);
+//                          send e.reply if set; deliver e.gamepad/e.sensor/e.config
+//   std::vector<Report> out = passSends(state, passCounter);   // send in order
+// and from another thread (under the caller's lock): stageWrite(state, record).
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "device/config_report.h"
+#include "device/packets.h"
+
+constexpr size_t REPORT_SIZE = 64;
+
+// Report ids (byte 0)
+constexpr uint8_t REPORT_GAMEPAD = 0x01;
+constexpr uint8_t REPORT_HOST = 0x02;
+constexpr uint8_t REPORT_DEVICE = 0x03;
+
+// Block codes, both directions (byte 1)
+constexpr uint8_t BLOCK1 = 0x01;
+constexpr uint8_t BLOCK2 = 0x02;
+constexpr uint8_t BLOCK3 = 0x03;
+
+// Host codes
+constexpr uint8_t HOST_ACK_BLOCK1 = 0x0B;
+constexpr uint8_t HOST_ACK_BLOCK2 = 0x15;
+constexpr uint8_t HOST_ACK_BLOCK3 = 0x5B;
+constexpr uint8_t HOST_WRITE_END = 0x5A;
+constexpr uint8_t HOST_HEARTBEAT = 0x61;
+constexpr uint8_t HOST_READ_CONFIG = 0x62;
+constexpr uint8_t HOST_ENTER_DFU = 0x63;
+
+// Device codes
+constexpr uint8_t DEV_ACK_BLOCK1 = 0x0A;
+constexpr uint8_t DEV_ACK_BLOCK2 = 0x14;
+constexpr uint8_t DEV_ACK_BLOCK3 = 0x1E;
+constexpr uint8_t DEV_SENSORS = 0xC8;
+
+// Where the sequence number sits inside each 64-byte block, and the CRC.
+constexpr size_t BLOCK1_SEQUENCE_BYTE = 53;
+constexpr size_t BLOCK23_SEQUENCE_BYTE = 34;
+constexpr size_t BLOCK_CRC_BYTE = 60;
+
+// Shortest reads that carry what each report kind needs; shorter ones are dropped.
+constexpr size_t GAMEPAD_MIN_LENGTH = 7;
+constexpr size_t ACK_MIN_LENGTH = 3;
+constexpr size_t SENSOR_MIN_LENGTH = 8;
+constexpr size_t BLOCK_MIN_LENGTH = REPORT_SIZE;
+
+using Report = std::array<uint8_t, REPORT_SIZE>;
+
+// CRC-32, polynomial 0x04C11DB7, no reflection, no final XOR, fed with whole
+// little-endian 32-bit words: length / 4 words, a 1..3 byte tail is ignored.
+// `words` is read byte by byte, so any alignment and host byte order is fine.
+uint32_t crc32Words(uint32_t start, const uint32_t *words, uint32_t length);
+// The same over a byte buffer.
+uint32_t crc32Bytes(uint32_t start, const uint8_t *bytes, uint32_t length);
+
+// CRC of block bytes 0..59, as stored in bytes 60..63.
+uint32_t blockCrc(const uint8_t *block);
+void storeBlockCrc(uint8_t *block);
+bool blockCrcValid(const uint8_t *block);
+
+// 0x02, code, then zeros.
+Report commandReport(uint8_t code);
+
+// Heartbeat on every pass whose 8-bit counter is a multiple of 10.
+constexpr bool heartbeatDue(uint8_t passCounter) { return passCounter % 10 == 0; }
+
+// Everything the protocol remembers between reports. Shared with the thread
+// that stages writes; the caller guards it.
+struct LinkState {
+    // The outgoing write; only staging changes it, so a read-back arriving
+    // mid-write can never leak into the block being repeated.
+    std::array<Report, 3> writeBlocks{};
+    // The configuration image as last read back from the unit.
+    std::array<Report, 3> image{};
+    bool writePending = false;
+    bool dfuRequested = false;
+    bool configRequested = true;
+    uint8_t writeSequence = 0;
+};
+
+// Takes the record as the next write: framing 0x02/k, the next sequence
+// number in record bytes 53, 98, 162; the transfer (re)starts at block 1.
+void stageWrite(LinkState &state, const config_report_ &record);
+
+// Computes and stores the CRC of outgoing block k (1..3) and returns a copy to send.
+Report prepareWriteBlock(LinkState &state, int block);
+
+// What one received report causes.
+struct ReportEffect {
+    std::optional<Report> reply;            // send at once, before anything else
+    std::optional<GamepadPacket> gamepad;   // forward to the window
+    std::optional<SensorPacket> sensor;
+    std::optional<config_report_> config;   // accepted block 3: the whole image
+};
+
+// Handles the first `length` bytes of one received report (a read of 0 bytes
+// is a time-out and changes nothing). Bytes past `length` count as zero, so a
+// short read never mixes with what an earlier read left in the buffer.
+ReportEffect handleReport(LinkState &state, const uint8_t *data, size_t length);
+
+// The sends of a pass after the reports were handled, in order: heartbeat,
+// block 1 of a pending write, HOST_ENTER_DFU (once), HOST_READ_CONFIG.
+std::vector<Report> passSends(LinkState &state, uint8_t passCounter);
+
+// The packets sent to the window while no unit is connected.
+GamepadPacket zeroGamepadPacket();
+SensorPacket zeroSensorPacket();
+
+// Reads a little-endian 16-bit value.
+inline uint16_t le16(const uint8_t *p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+inline void putLe16(uint8_t *p, uint16_t v)
+{
+    p[0] = static_cast<uint8_t>(v & 0xFF);
+    p[1] = static_cast<uint8_t>(v >> 8);
+}

@@ -1,0 +1,136 @@
+#include "device/worker.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <optional>
+
+namespace {
+
+constexpr int ReadTimeoutMs = 20;
+constexpr unsigned long PassPauseMs = 10;
+constexpr unsigned long RetryPauseMs = 1000;
+constexpr unsigned long PauseSliceMs = 10;
+// A unit streaming at 1000 Hz queues about 25 reports per pass; the bound
+// only keeps a pass finite if a link never runs dry.
+constexpr int MaxReportsPerPass = 64;
+
+} // namespace
+
+Worker::Worker(std::unique_ptr<HidLink> link_, QObject *parent) : QObject(parent), link(std::move(link_)) {}
+
+Worker::~Worker() = default;
+
+void Worker::requestStop()
+{
+    stopRequested = true;
+}
+
+void Worker::setWrite(config_report_ config_buff)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    stageWrite(state, config_buff);
+}
+
+void Worker::setDFUmode()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    state.dfuRequested = true;
+}
+
+void Worker::send(const Report &report)
+{
+    // The result is not examined: a pending block 1 goes out again next pass.
+    link->write(report.data(), report.size());
+}
+
+void Worker::pause(unsigned long milliseconds)
+{
+    while (milliseconds > 0 && !stopRequested) {
+        const unsigned long slice = milliseconds < PauseSliceMs ? milliseconds : PauseSliceMs;
+        QThread::msleep(slice);
+        milliseconds -= slice;
+    }
+}
+
+bool Worker::drainReports(uint8_t *receive)
+{
+    std::optional<GamepadPacket> gamepad;
+    std::optional<SensorPacket> sensor;
+    bool ok = true;
+    for (int i = 0; i < MaxReportsPerPass; ++i) {
+        const int n = link->readTimeout(receive, REPORT_SIZE, i == 0 ? ReadTimeoutMs : 0);
+        if (n < 0) {
+            ok = false;
+            break;
+        }
+        // A time-out leaves the previous report in the buffer; it was handled already.
+        if (n == 0)
+            break;
+        ReportEffect effect;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            effect = handleReport(state, receive, static_cast<size_t>(n));
+        }
+        if (effect.reply)
+            send(*effect.reply);
+        if (effect.gamepad)
+            gamepad = effect.gamepad;
+        if (effect.sensor)
+            sensor = effect.sensor;
+        if (effect.config)
+            emit gotConfig(*effect.config);
+    }
+    // Only the newest live values matter to the window.
+    if (gamepad)
+        emit putGamepadPacket(*gamepad);
+    if (sensor)
+        emit putSensorPacket(*sensor);
+    return ok;
+}
+
+void Worker::processData()
+{
+    uint8_t receive[REPORT_SIZE] = {};
+    uint8_t passCounter = 0;
+    while (!stopRequested) {
+        if (!device) {
+            if (link->open()) {
+                device = true;
+                emit putConnectedDeviceInfo(true);
+            } else {
+                emit putGamepadPacket(zeroGamepadPacket());
+                emit putSensorPacket(zeroSensorPacket());
+                emit putConnectedDeviceInfo(false);
+                {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    state.configRequested = true;
+                }
+                pause(RetryPauseMs);
+                continue;
+            }
+        }
+        if (!drainReports(receive)) {
+            link->close();
+            device = false;
+            continue;
+        }
+        std::vector<Report> sends;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            sends = passSends(state, passCounter);
+        }
+        for (const Report &r : sends)
+            send(r);
+        pause(PassPauseMs);
+        ++passCounter;
+    }
+    if (device)
+        link->close();
+    device = false;
+    // Let the worker's thread finish so its owner can wait for it.
+    QThread *own = thread();
+    if (own == QThread::currentThread() && QCoreApplication::instance()
+        && own != QCoreApplication::instance()->thread())
+        own->quit();
+}
