@@ -1,29 +1,293 @@
 #include "axiscalibrationwidget.h"
 #include "ui_axiscalibrationwidget.h"
 
-AxisCalibrationWidget::AxisCalibrationWidget(QWidget *parent) : QWidget(parent), ui(new Ui::AxisCalibrationWidget) { ui->setupUi(this); }
-AxisCalibrationWidget::~AxisCalibrationWidget() { delete ui; }
-quint16 AxisCalibrationWidget::lowPin() const { return lowPinValue; }
-quint16 AxisCalibrationWidget::highPin() const { return highPinValue; }
-void AxisCalibrationWidget::setLowPin(quint16 v) { lowPinValue = v; }
-void AxisCalibrationWidget::setHighPin(quint16 v) { highPinValue = v; }
-void AxisCalibrationWidget::setPins(quint16 l, quint16 h) { lowPinValue = l; highPinValue = h; }
-void AxisCalibrationWidget::setSensorValue(quint16 v) { sensorValue = v; }
-void AxisCalibrationWidget::setOutputValue(quint16 v) { outputValue = v; }
-void AxisCalibrationWidget::setHorizontal(bool h) { horizontal = h; }
-void AxisCalibrationWidget::setBarOffset(int o) { barOffset = o; }
-void AxisCalibrationWidget::setTitle(const QString &t) { title = t; }
-void AxisCalibrationWidget::setSensorTitle(const QString &t) { sensorTitle = t; }
-void AxisCalibrationWidget::setBarColor(const QColor &c) { barColor = c; }
-void AxisCalibrationWidget::setPinDragColor(const QColor &c) { pinDragColor = c; }
-void AxisCalibrationWidget::setPinHoverColor(const QColor &c) { pinHoverColor = c; }
-int32_t AxisCalibrationWidget::map(int32_t x, int32_t, int32_t, int32_t, int32_t) { return x; }
-void AxisCalibrationWidget::mousePressEvent(QMouseEvent *) {}
-void AxisCalibrationWidget::mouseReleaseEvent(QMouseEvent *) {}
-void AxisCalibrationWidget::mouseMoveEvent(QMouseEvent *) {}
-void AxisCalibrationWidget::leaveEvent(QEvent *) {}
-void AxisCalibrationWidget::paintEvent(QPaintEvent *) {}
-void AxisCalibrationWidget::resizeEvent(QResizeEvent *) {}
-int AxisCalibrationWidget::valueAxisLength() const { return 0; }
-quint16 AxisCalibrationWidget::placedPin(char, quint16) const { return 0; }
-void AxisCalibrationWidget::movePins(int, int) {}
+#include "axisgeometry.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+
+using namespace AxisGeometry;
+
+namespace {
+const QColor pinRestColor("#77217c");
+}
+
+AxisCalibrationWidget::AxisCalibrationWidget(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::AxisCalibrationWidget)
+    , zoneColor("#77217C")
+    , deadZoneColor(Qt::lightGray)
+    , pinHoverColor(Qt::black)
+    , pinDragColor(Qt::lightGray)
+    , barColor(Qt::lightGray)
+{
+    ui->setupUi(this);
+    lowPinPos = static_cast<quint16>(margin);
+    highPinPos = static_cast<quint16>(valueAxisLength() - margin);
+    lowPinColor = pinRestColor;
+    highPinColor = pinRestColor;
+    draggingLow = false;
+    draggingHigh = false;
+}
+
+AxisCalibrationWidget::~AxisCalibrationWidget()
+{
+    delete ui;
+}
+
+quint16 AxisCalibrationWidget::lowPin() const
+{
+    return lowPinValue;
+}
+
+quint16 AxisCalibrationWidget::highPin() const
+{
+    return highPinValue;
+}
+
+int AxisCalibrationWidget::valueAxisLength() const
+{
+    return AxisGeometry::valueAxisLength(width(), height(), horizontal);
+}
+
+quint16 AxisCalibrationWidget::placedPin(char pin, quint16 value) const
+{
+    const int length = valueAxisLength();
+    const int p = pixelOfValue(value, length, margin, maximum, horizontal);
+    const int other = pin == LowPin ? highPinPos : lowPinPos;
+    return limitPinPosition(pin, p, other, length, margin, horizontal);
+}
+
+void AxisCalibrationWidget::setLowPin(quint16 value)
+{
+    lowPinPos = placedPin(LowPin, value);
+    lowPinValue = value;
+    update();
+}
+
+void AxisCalibrationWidget::setHighPin(quint16 value)
+{
+    highPinPos = placedPin(HighPin, value);
+    highPinValue = value;
+    update();
+}
+
+void AxisCalibrationWidget::setPins(quint16 low, quint16 high)
+{
+    lowPinPos = placedPin(LowPin, low);
+    highPinPos = placedPin(HighPin, high);
+    lowPinValue = low;
+    highPinValue = high;
+    update();
+}
+
+void AxisCalibrationWidget::setSensorValue(quint16 value)
+{
+    sensorValue = static_cast<quint16>(qMin<int>(value, maximum));
+    update();
+}
+
+void AxisCalibrationWidget::setOutputValue(quint16 value)
+{
+    outputValue = static_cast<quint16>(qMin<int>(value, maximum));
+    percent = percentOf(value, maximum);
+    update();
+}
+
+void AxisCalibrationWidget::setHorizontal(bool horizontal)
+{
+    this->horizontal = horizontal;
+    update();
+}
+
+void AxisCalibrationWidget::setBarOffset(int offset)
+{
+    barOffset = offset;
+}
+
+void AxisCalibrationWidget::setTitle(const QString &title)
+{
+    this->title = title;
+}
+
+void AxisCalibrationWidget::setSensorTitle(const QString &title)
+{
+    sensorTitle = title;
+}
+
+void AxisCalibrationWidget::setBarColor(const QColor &color)
+{
+    barColor = color;
+}
+
+void AxisCalibrationWidget::setPinDragColor(const QColor &color)
+{
+    pinDragColor = color;
+}
+
+void AxisCalibrationWidget::setPinHoverColor(const QColor &color)
+{
+    pinHoverColor = color;
+}
+
+int32_t AxisCalibrationWidget::map(int32_t x, int32_t in_min, int32_t in_max, int32_t out_min,
+                                   int32_t out_max)
+{
+    // An empty input range has no mapping; answer the bottom of the output
+    // range rather than dividing by zero. The product is taken in 64 bits so
+    // wide ranges cannot overflow.
+    if (in_max == in_min)
+        return out_min;
+    const qint64 scaled = (qint64(x) - in_min) * (qint64(out_max) - out_min) / (qint64(in_max) - in_min);
+    return static_cast<int32_t>(out_min + scaled);
+}
+
+void AxisCalibrationWidget::mousePressEvent(QMouseEvent *event)
+{
+    const int c = pointerCoordinate(event->pos(), horizontal);
+    if (withinHitRange(c, lowPinPos, pinHitRange))
+        draggingLow = true;
+    if (withinHitRange(c, highPinPos, pinHitRange))
+        draggingHigh = true;
+}
+
+void AxisCalibrationWidget::mouseReleaseEvent(QMouseEvent *)
+{
+    draggingLow = false;
+    draggingHigh = false;
+}
+
+void AxisCalibrationWidget::movePins(int x, int y)
+{
+    const int length = valueAxisLength();
+    const int c = horizontal ? x : y;
+    if (!withinMoveRange(c, length, margin))
+        return;
+    // The low side of the high pin is to the left, or below (larger y).
+    const bool lowSide = horizontal ? c < highPinPos : c > highPinPos;
+    const bool highSide = horizontal ? c > lowPinPos : c < lowPinPos;
+    if (draggingLow && lowSide) {
+        lowPinPos = limitPinPosition(LowPin, c, highPinPos, length, margin, horizontal);
+        lowPinValue = valueOfPosition(lowPinPos, length, margin, maximum, horizontal);
+    } else if (draggingHigh && highSide) {
+        highPinPos = limitPinPosition(HighPin, c, lowPinPos, length, margin, horizontal);
+        highPinValue = valueOfPosition(highPinPos, length, margin, maximum, horizontal);
+    }
+}
+
+void AxisCalibrationWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    const int c = pointerCoordinate(event->pos(), horizontal);
+    lowPinColor = withinHitRange(c, lowPinPos, pinHitRange) ? pinHoverColor : pinRestColor;
+    highPinColor = withinHitRange(c, highPinPos, pinHitRange) ? pinHoverColor : pinRestColor;
+    if (event->buttons() & Qt::LeftButton) {
+        movePins(event->pos().x(), event->pos().y());
+        emit PinMoved();
+    }
+    if (draggingLow)
+        lowPinColor = pinDragColor;
+    if (draggingHigh)
+        highPinColor = pinDragColor;
+    update();
+}
+
+void AxisCalibrationWidget::leaveEvent(QEvent *)
+{
+    lowPinColor = pinRestColor;
+    highPinColor = pinRestColor;
+    update();
+}
+
+void AxisCalibrationWidget::resizeEvent(QResizeEvent *event)
+{
+    setLowPin(lowPinValue);
+    setHighPin(highPinValue);
+    QWidget::resizeEvent(event);
+}
+
+void AxisCalibrationWidget::paintEvent(QPaintEvent *)
+{
+    PaintLayout layout;
+    layout.width = width();
+    layout.height = height();
+    layout.margin = margin;
+    layout.barOffset = barOffset;
+    layout.gap = gap;
+    layout.stripThickness = stripThickness;
+    layout.stripCount = stripCount;
+    layout.maximum = maximum;
+    layout.horizontal = horizontal;
+
+    const int U = layout.textUnit();
+
+    auto penAndBrush = [](QPainter &painter, const QColor &color) {
+        painter.setPen(color);
+        painter.setBrush(QBrush(color, Qt::SolidPattern));
+    };
+
+    QPainter painter(this);
+    painter.setPen(Qt::lightGray);
+    painter.setBrush(Qt::NoBrush);
+
+    const QRect frames[] = {layout.pinStripFrame(), layout.outputStripFrame()};
+    painter.drawRects(frames, 2);
+
+    const QLineF gradientLine = layout.outputGradientLine();
+    QLinearGradient gradient(gradientLine.p1(), gradientLine.p2());
+    gradient.setColorAt(0.0, barColor);
+    gradient.setColorAt(1.0, Qt::black);
+    painter.setPen(barColor);
+    painter.setBrush(gradient);
+    const QRect bar = layout.outputBar(outputValue);
+    painter.drawRects(&bar, 1);
+    painter.setBrush(Qt::NoBrush);
+
+    painter.setPen(deadZoneColor);
+    const QVector<PaintLayout::Fill> fills = layout.sensorFills(sensorValue, lowPinValue, highPinValue);
+    for (const PaintLayout::Fill &fill : fills) {
+        painter.setBrush(QBrush(fill.zone ? zoneColor : deadZoneColor, Qt::SolidPattern));
+        painter.drawRects(&fill.rect, 1);
+    }
+
+    // Texts are laid out with bold metrics while the painter keeps the
+    // widget's font; the captions' gap at the bottom follows the bold width.
+    QFont measuringFont = QGuiApplication::font();
+    measuringFont.setWeight(75);
+    const QFontMetricsF metrics(measuringFont);
+
+    painter.save();
+    textColor = percent == 100 ? zoneColor : QColor(Qt::lightGray);
+    penAndBrush(painter, textColor);
+    painter.drawText(layout.percentTextRect(percentTextOffset), Qt::AlignHCenter | Qt::AlignTop,
+                     QString::number(percent) + QLatin1String("%"));
+    textColor = Qt::lightGray;
+    penAndBrush(painter, textColor);
+    painter.drawText(layout.sensorTextRect(sensorTextOffset), Qt::AlignHCenter | Qt::AlignTop,
+                     QString::number(sensorValue));
+    painter.restore();
+
+    penAndBrush(painter, lowPinColor);
+    painter.drawLines(layout.pinLines(LowPin, lowPinPos));
+    penAndBrush(painter, highPinColor);
+    painter.drawLines(layout.pinLines(HighPin, highPinPos));
+
+    painter.save();
+    textColor = Qt::lightGray;
+    penAndBrush(painter, textColor);
+    painter.translate(layout.captionOrigin(U + titleOffset, metrics.horizontalAdvance(title + QLatin1Char(' '))));
+    painter.rotate(90);
+    painter.drawText(QPointF(0, 0), title);
+    painter.restore();
+
+    const qreal fourSpaces = metrics.horizontalAdvance(QStringLiteral("    "));
+    textColor = layout.lowPinCrowdsCaption(fourSpaces, lowPinPos) ? QColor(Qt::lightGray) : barColor;
+    penAndBrush(painter, textColor);
+    painter.translate(layout.captionOrigin(sensorTitleOffset,
+                                           metrics.horizontalAdvance(sensorTitle + QLatin1Char(' '))));
+    painter.rotate(90);
+    painter.drawText(QPointF(0, 0), sensorTitle);
+    painter.end();
+}

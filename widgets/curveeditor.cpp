@@ -1,15 +1,198 @@
 #include "curveeditor.h"
 #include "ui_curveeditor.h"
 
-CurveEditor::CurveEditor(QWidget *parent) : QWidget(parent), ui(new Ui::CurveEditor) { ui->setupUi(this); }
-CurveEditor::~CurveEditor() { delete ui; }
-void CurveEditor::getKnobs(quint16 *values, quint8 count) const { for (int i = 0; i < count && i < knobCount; ++i) values[i] = knobs[i].value; }
-void CurveEditor::setKnobs(const quint16 *values, quint8 count) { for (int i = 0; i < count && i < knobCount; ++i) knobs[i].value = values[i]; }
-void CurveEditor::setReadOnly(bool r) { editable = !r; }
-int CurveEditor::getSplinePoint(int p1, int, int) { return p1; }
-void CurveEditor::repaintit() {}
-void CurveEditor::mousePressEvent(QMouseEvent *) {}
-void CurveEditor::mouseReleaseEvent(QMouseEvent *) {}
-void CurveEditor::mouseMoveEvent(QMouseEvent *) {}
-void CurveEditor::paintEvent(QPaintEvent *) {}
-void CurveEditor::resizeEvent(QResizeEvent *) {}
+#include "curvegeometry.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+using namespace CurveGeometry;
+
+CurveEditor::CurveEditor(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::CurveEditor)
+    , knobColor("#77217c")
+    , knobHoverColor(Qt::black)
+    , knobDragColor(Qt::lightGray)
+    , curveColor("#77217c")
+    , gridAccentColor(Qt::black)
+    , frameColor(Qt::lightGray)
+{
+    ui->setupUi(this);
+    for (Knob &knob : knobs) {
+        knob.position = QPoint(0, 0);
+        knob.grabbed = false;
+    }
+    repaintit();
+}
+
+CurveEditor::~CurveEditor()
+{
+    delete ui;
+}
+
+void CurveEditor::getKnobs(quint16 *values, quint8 count) const
+{
+    const int n = std::min<int>(count, knobCount);
+    for (int i = 0; i < n; ++i)
+        values[i] = knobs[i].value;
+}
+
+void CurveEditor::setKnobs(const quint16 *values, quint8 count)
+{
+    const Layout l{knobSize, plotWidth, plotHeight};
+    const int n = std::min<int>(count, knobCount);
+    for (int i = 0; i < n; ++i) {
+        Knob &knob = knobs[i];
+        knob.value = values[i];
+        const int y = knobY(knob.value, l);
+        knob.position.setY(y);
+        knob.rect.moveTop(y);
+    }
+    update();
+}
+
+void CurveEditor::setReadOnly(bool readOnly)
+{
+    editable = !readOnly;
+    curveColor = QColor("#77217c");
+    gridAccentColor = Qt::black;
+    update();
+}
+
+int CurveEditor::getSplinePoint(int p1, int p2, int distance)
+{
+    return interpolate(p1, p2, distance);
+}
+
+void CurveEditor::repaintit()
+{
+    const Layout l = layoutFor(width(), height());
+    knobSize = static_cast<quint8>(l.knobSize);
+    plotWidth = l.plotWidth;
+    plotHeight = l.plotHeight;
+    const int K = l.knobSize;
+    for (int j = 0; j < knobCount; ++j) {
+        Knob &knob = knobs[j];
+        const int x = knobX(j, l);
+        const int y = knobY(knob.value, l);
+        knob.position = QPoint(x, y);
+        knob.rect = QRect(QPoint(x, y), QPoint(x + K - 1, y + K - 1));
+        knob.color = knobColor;
+        knob.grabbed = false;
+    }
+}
+
+void CurveEditor::resizeEvent(QResizeEvent *)
+{
+    repaintit();
+}
+
+void CurveEditor::mousePressEvent(QMouseEvent *event)
+{
+    if (!editable) {
+        frameColor = Qt::black;
+        emit clicked();
+        update();
+        return;
+    }
+    // Overlapping squares are all grabbed and then move together.
+    for (Knob &knob : knobs) {
+        if (knob.rect.contains(event->pos()))
+            knob.grabbed = true;
+    }
+}
+
+void CurveEditor::mouseReleaseEvent(QMouseEvent *)
+{
+    if (!editable) {
+        frameColor = Qt::lightGray;
+        update();
+        return;
+    }
+    for (Knob &knob : knobs)
+        knob.grabbed = false;
+}
+
+void CurveEditor::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!editable)
+        return;
+    const Layout l{knobSize, plotWidth, plotHeight};
+    const QPoint pos = event->pos();
+    const bool dragging = (event->buttons() & Qt::LeftButton) && dragRowAccepted(pos.y(), l);
+    for (Knob &knob : knobs) {
+        knob.color = knob.rect.contains(pos) ? knobHoverColor : knobColor;
+        if (dragging && knob.grabbed) {
+            knob.color = knobDragColor;
+            // The knob follows the pointer exactly; only its value snaps.
+            const int top = pos.y() - l.knobSize / 2;
+            knob.position.setY(top);
+            knob.rect.moveTop(top);
+            knob.value = valueOfKnobTop(top, l);
+            emit knob_moved();
+        }
+    }
+    update();
+}
+
+void CurveEditor::paintEvent(QPaintEvent *)
+{
+    const Layout l{knobSize, plotWidth, plotHeight};
+    const int K = l.knobSize, P = l.plotWidth, Q = l.plotHeight;
+
+    QPainter painter(this);
+    painter.setPen(Qt::lightGray);
+
+    const int rows = editable ? 9 : 4;
+    QVector<QLine> rowLines;
+    for (int i = 0; i <= rows; ++i) {
+        const int y = gridRowY(i, rows, l);
+        rowLines.append(QLine(K, y, P + K, y));
+    }
+    painter.drawLines(rowLines);
+
+    const int columns = editable ? 30 : 6;
+    for (int i = 1; i <= columns; ++i) {
+        const int x = gridColumnX(i, columns, l);
+        const QLine line(x, K, x, Q + K);
+        painter.setPen(Qt::lightGray);
+        painter.drawLines(&line, 1);
+        if (editable && i % 2 == 0) {
+            painter.setPen(gridAccentColor);
+            painter.drawLines(&line, 1);
+        }
+    }
+
+    painter.setPen(Qt::black);
+    const QLine axis(K, K, K, Q + K);
+    painter.drawLines(&axis, 1);
+
+    painter.setPen(Qt::gray);
+    for (const Knob &knob : knobs) {
+        painter.setBrush(QBrush(knob.color, Qt::SolidPattern));
+        painter.drawEllipse(knob.rect);
+        painter.setBrush(QBrush(Qt::lightGray, Qt::SolidPattern));
+        const QPoint centreTopLeft(knob.rect.left() + K / 4, knob.rect.top() + K / 4);
+        painter.drawEllipse(QRect(centreTopLeft, centreTopLeft + QPoint(K / 2 - 1, K / 2 - 1)));
+    }
+
+    painter.setPen(curveColor);
+    QVector<QPoint> curve;
+    curve.reserve((knobCount - 1) * 256);
+    for (int j = 0; j + 1 < knobCount; ++j) {
+        for (int f = 0; f < 256; ++f)
+            curve.append(curvePoint(knobs[j].position, knobs[j + 1].position, f, l));
+    }
+    painter.drawPoints(curve.constData(), curve.size());
+
+    if (!editable) {
+        painter.setPen(frameColor);
+        const QLine frame[] = {QLine(K, K, K, Q + K), QLine(K, K, P + K, K), QLine(K, K + 1, P + K, K + 1),
+                               QLine(P + K, K, P + K, Q + K)};
+        painter.drawLines(frame, 4);
+    }
+    painter.end();
+}

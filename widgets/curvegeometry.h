@@ -1,1 +1,92 @@
 #pragma once
+// Layout arithmetic of the response-curve editor, shared by painting, mouse
+// handling and the tests. Divisions truncate toward zero throughout.
+
+#include <QPoint>
+#include <QtGlobal>
+
+namespace CurveGeometry {
+
+constexpr int fullScale = 4095;
+constexpr int knobCount = 16;
+
+struct Layout {
+    int knobSize = 16; // K: knob diameter and plot inset
+    int plotWidth = 0;
+    int plotHeight = 0;
+};
+
+// Only the width picks the knob size.
+inline Layout layoutFor(int width, int height)
+{
+    Layout l;
+    const int inset = width >= 200 ? 32 : 2;
+    l.knobSize = width >= 200 ? 16 : 1;
+    l.plotWidth = width - inset;
+    l.plotHeight = height - inset;
+    return l;
+}
+
+inline int knobX(int index, const Layout &l)
+{
+    return index * l.plotWidth / 15 + l.knobSize / 2;
+}
+
+// Top row of a knob at the given level, kept inside the plot.
+inline int knobY(int value, const Layout &l)
+{
+    const int half = l.knobSize / 2;
+    const int y = (fullScale - value) * l.plotHeight / fullScale + half;
+    return qMax(0, qMin(y, l.plotHeight + half));
+}
+
+// A dragged knob moves only while the pointer is strictly inside the plot's
+// height.
+inline bool dragRowAccepted(int y, const Layout &l)
+{
+    return l.knobSize < y && y < l.knobSize + l.plotHeight;
+}
+
+inline int snapped(int value)
+{
+    if (value >= 4070)
+        return fullScale;
+    if (value <= 25)
+        return 0;
+    return value;
+}
+
+// Level of a knob whose top row is `top`, snapped to the ends of the scale.
+inline quint16 valueOfKnobTop(int top, const Layout &l)
+{
+    if (l.plotHeight <= 0)
+        return 0;
+    const int v = (l.plotHeight - top + l.knobSize / 2) * fullScale / l.plotHeight;
+    return static_cast<quint16>(qBound(0, snapped(v), fullScale));
+}
+
+inline int interpolate(int p1, int p2, int distance)
+{
+    return p1 + (p2 - p1) * distance / 256;
+}
+
+// Point f (0..255) of the dotted segment from one knob's top-left corner to
+// the next one's, shifted onto the knob centres.
+inline QPoint curvePoint(const QPoint &from, const QPoint &to, int f, const Layout &l)
+{
+    const int half = l.knobSize / 2;
+    return QPoint(from.x() + half + (to.x() - from.x()) * f / 256,
+                  from.y() + half + (to.y() - from.y()) * f / 256);
+}
+
+inline int gridRowY(int i, int rows, const Layout &l)
+{
+    return l.plotHeight + l.knobSize - l.plotHeight * i / rows;
+}
+
+inline int gridColumnX(int i, int columns, const Layout &l)
+{
+    return l.plotWidth * i / columns + l.knobSize;
+}
+
+} // namespace CurveGeometry
