@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the whole project with AddressSanitizer + UndefinedBehaviorSanitizer
+# and with ThreadSanitizer, and runs the whole test suite in each tree.
+#   fuzz/sanitizers.sh [asan|tsan|all]    (trees in build/asan and build/tsan)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+SRC=$PWD
+JOBS=${JOBS:-$(nproc)}
+WHICH=${1:-all}
+
+# The Windows cross build runs uninstrumented code under Wine; the native trees
+# already cover it here.
+COMMON=(-DCMAKE_BUILD_TYPE=Debug -DKORVANTA_WITH_DARKSTYLE=ON -DKORVANTA_WINDOWS_TESTS=OFF)
+
+run_tree() {
+  local name=$1 flags=$2
+  cmake -S "$SRC" -B "build/$name" "${COMMON[@]}" \
+    -DCMAKE_CXX_FLAGS="-O1 -g -fno-omit-frame-pointer $flags" \
+    -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null
+  cmake --build "build/$name" --parallel "$JOBS"
+  (cd "build/$name" && ctest --output-on-failure --no-tests=error --parallel "$JOBS")
+}
+
+if [ "$WHICH" = asan ] || [ "$WHICH" = all ]; then
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  export LSAN_OPTIONS="suppressions=$SRC/fuzz/lsan.supp:print_suppressions=0"
+  run_tree asan "-fsanitize=address,undefined -fno-sanitize-recover=all"
+  unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
+fi
+
+if [ "$WHICH" = tsan ] || [ "$WHICH" = all ]; then
+  export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$SRC/fuzz/tsan.supp:print_suppressions=0"
+  run_tree tsan "-fsanitize=thread"
+  unset TSAN_OPTIONS
+fi

@@ -1,0 +1,2 @@
+# The libFuzzer targets; each has its seeds in fuzz/corpus/<name without fuzz_>.
+FUZZ_TARGETS=(fuzz_report_handler)
