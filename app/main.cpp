@@ -1,10 +1,18 @@
 #include <QApplication>
-#include <QMainWindow>
+
+#include "app/activityfilter.h"
+#include "ui/mainthread.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow window;
+    MainThread window;
+
+    // Created after the window, so its construction does not count as activity.
+    auto *filter = new activityFilter(&app);
+    app.installEventFilter(filter);
+    QObject::connect(filter, &activityFilter::userInactive, &window, &QWidget::close);
+
     window.show();
     return app.exec();
 }

@@ -90,10 +90,15 @@ private slots:
 
 private:
     void swapTranslator(QTranslator &translator, const QString &fileName);
+    void markSimulatedTitle();
+    const QPixmap &statePicture(bool connected);
+    void showStatePicture();
+    void showStatusText();
+    void updateControlsEnabled();
 
     Ui::MainThread *ui;
     uint16_t empty_curve[16] = {};
-    config_report_ ui_config;
+    config_report_ ui_config{};   // zeroed: its reserved bytes go to the unit and into files
     uint8_t current_profile = 0;
     QTranslator appTranslator;
     QTranslator qtTranslator;
@@ -107,4 +112,6 @@ private:
     bool simulated = false;
     QThread *workerThread = nullptr;
     Worker *worker = nullptr;
+    QPixmap connectedPicture;      // decoded once, scaled on every resize
+    QPixmap notConnectedPicture;
 };

@@ -1,0 +1,183 @@
+#include "ui/mainthread.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QComboBox>
+#include <QFile>
+#include <QIcon>
+#include <QTextStream>
+#include <QThread>
+
+#include <cstdio>
+
+#include "app/language.h"
+#include "device/worker.h"
+#include "ui/filedialogs.h"
+#include "ui_mainthread.h"
+
+namespace {
+const QColor accentColor("#77217c");
+
+struct AxisDefaults {
+    quint16 low, high, sensor, output;
+};
+
+void setUpAxis(AxisCalibrationWidget *axis, const QString &title, const QString &sensorTitle,
+               const AxisDefaults &d)
+{
+    axis->setTitle(title);
+    axis->setSensorTitle(sensorTitle);
+    axis->setBarColor(accentColor);
+    axis->setHorizontal(false);
+    axis->setBarOffset(10);
+    axis->setPins(d.low, d.high);
+    axis->setSensorValue(d.sensor);
+    axis->setOutputValue(d.output);
+    axis->setPinDragColor(Qt::black);
+    axis->setPinHoverColor(Qt::white);
+}
+
+QString simulatedSuffix() { return MainThread::tr(" (simulated pedal set)"); }
+}
+
+MainThread::MainThread(QWidget *parent) : MainThread(makeHidapiLink(), parent) {}
+
+MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
+    : QMainWindow(parent), ui(new Ui::MainThread), fileDialogs(std::make_unique<FileDialogs>())
+{
+    ui->setupUi(this);
+
+#ifndef Q_OS_WIN
+    // Windows takes the icon from the executable's resources.
+    setWindowIcon(QIcon(QStringLiteral(":/Images/logo.png")));
+#endif
+
+    QFile styleFile(QStringLiteral(":qdarkstyle/style.qss"));
+    if (!styleFile.exists()) {
+        std::fputs("Unable to set stylesheet, file not found\n", stdout);
+        std::fflush(stdout);
+    } else {
+        styleFile.open(QFile::ReadOnly | QFile::Text);
+        QTextStream stream(&styleFile);
+        qApp->setStyleSheet(stream.readAll());
+        // The form's light background would hide the dark sheet.
+        ui->tabWidget->setStyleSheet(QString());
+    }
+
+    setUpAxis(ui->widget_axis_clutch, tr("Сцепление"), tr("Датчик"), {1024, 3000, 500, 4095});
+    setUpAxis(ui->widget_axis_gas, tr("Акселератор"), tr("Датчик"), {2024, 2500, 0, 0});
+    setUpAxis(ui->widget_axis_brake, tr("Тормоз"), tr("Датчик"), {2024, 2500, 2200, 100});
+
+    ui->widget_ro_1->setReadOnly(true);
+    ui->widget_ro_2->setReadOnly(true);
+    ui->widget_ro_3->setReadOnly(true);
+
+    ui->pushButton_dummy1->hide();
+    ui->pushButton_dummy2->hide();
+    ui->pushButton_dummy3->hide();
+    ui->pushButton_dummy4->hide();
+    ui->checkBox_spacer->hide();
+    ui->checkBox_spacer2->hide();
+
+    const auto indexChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    // A dragged knob must reach its preview before the record is gathered from
+    // the previews, so update_ro_shapes is connected first.
+    connect(ui->widget_shape, &CurveEditor::knob_moved, this, &MainThread::update_ro_shapes);
+    connect(ui->comboBox_CurrProfile, indexChanged, this, &MainThread::current_profile_changed);
+    connect(ui->widget_axis_gas, &AxisCalibrationWidget::PinMoved, this, &MainThread::configChanged);
+    connect(ui->widget_axis_brake, &AxisCalibrationWidget::PinMoved, this, &MainThread::configChanged);
+    connect(ui->widget_axis_clutch, &AxisCalibrationWidget::PinMoved, this, &MainThread::configChanged);
+    connect(ui->widget_shape, &CurveEditor::knob_moved, this, &MainThread::configChanged);
+    connect(ui->widget_ro_1, &CurveEditor::clicked, this, &MainThread::widget_ro_1_clicked);
+    connect(ui->widget_ro_2, &CurveEditor::clicked, this, &MainThread::widget_ro_2_clicked);
+    connect(ui->widget_ro_3, &CurveEditor::clicked, this, &MainThread::widget_ro_3_clicked);
+    connect(ui->comboBox_gas_profile, indexChanged, this, &MainThread::configChanged);
+    connect(ui->comboBox_brake_profile, indexChanged, this, &MainThread::configChanged);
+    connect(ui->comboBox_clutch_profile, indexChanged, this, &MainThread::configChanged);
+    connect(ui->checkBox_clutch, &QCheckBox::clicked, this, &MainThread::configChanged);
+    connect(ui->pushButton_load, &QPushButton::clicked, this, &MainThread::loadFromFile);
+    connect(ui->pushButton_save, &QPushButton::clicked, this, &MainThread::saveToFile);
+    connect(ui->pushButton_en, &QPushButton::clicked, this, &MainThread::slotLanguageChanged_en);
+    connect(ui->pushButton_ru, &QPushButton::clicked, this, &MainThread::slotLanguageChanged_ru);
+    connect(ui->pushButton_fr, &QPushButton::clicked, this, &MainThread::slotLanguageChanged_fr);
+    connect(ui->pushButton_de, &QPushButton::clicked, this, &MainThread::slotLanguageChanged_de);
+    connect(ui->pushButton_fi, &QPushButton::clicked, this, &MainThread::slotLanguageChanged_fi);
+
+    // retranslateUi rewrites the title on every language change.
+    connect(this, &QWidget::windowTitleChanged, this, &MainThread::markSimulatedTitle);
+
+    loadLanguage(initialLanguageFor(systemLocaleName()));
+
+    empty_config();
+    refreshAllConfigs();
+    // Nothing may be edited before the unit is connected and has sent its record.
+    updateControlsEnabled();
+
+    workerThread = new QThread;
+    worker = new Worker(std::move(link));
+    worker->moveToThread(workerThread);
+    connect(workerThread, &QThread::started, worker, &Worker::processData);
+    connect(worker, &Worker::putGamepadPacket, this, &MainThread::getGamepadPacket);
+    connect(worker, &Worker::putConnectedDeviceInfo, this, &MainThread::showConnectDeviceInfo);
+    connect(worker, &Worker::putSensorPacket, this, &MainThread::setSensorsValue);
+    // The worker's loop never returns to its event loop, so writes are staged
+    // on the caller's thread.
+    connect(this, &MainThread::putConfigPacket, worker, &Worker::setWrite, Qt::DirectConnection);
+    connect(worker, &Worker::gotConfig, this, &MainThread::SetNewConfig);
+    registerDeviceMetaTypes();
+    workerThread->start();
+}
+
+MainThread::~MainThread()
+{
+    worker->requestStop();
+    // processData returns into the thread's event loop; quit ends that too.
+    workerThread->quit();
+    workerThread->wait();
+    delete worker;
+    delete workerThread;
+    delete ui;
+}
+
+void MainThread::setFileDialogs(std::unique_ptr<FileDialogs> dialogs)
+{
+    fileDialogs = std::move(dialogs);
+}
+
+void MainThread::setSimulated(bool on)
+{
+    simulated = on;
+    markSimulatedTitle();
+}
+
+void MainThread::markSimulatedTitle()
+{
+    const QString suffix = simulatedSuffix();
+    const QString title = windowTitle();
+    if (simulated && !title.endsWith(suffix))
+        setWindowTitle(title + suffix);
+    else if (!simulated && title.endsWith(suffix))
+        setWindowTitle(title.left(title.size() - suffix.size()));
+}
+
+const QPixmap &MainThread::statePicture(bool connected)
+{
+    // Decoding the connected picture (2048 x 2048, 16 bits per channel) is far
+    // slower than scaling it, so each picture is decoded once.
+    QPixmap &picture = connected ? connectedPicture : notConnectedPicture;
+    if (picture.isNull())
+        picture.load(connected ? QStringLiteral(":/Images/new-pic.png") : QStringLiteral(":/Images/not_connected.png"));
+    return picture;
+}
+
+void MainThread::showStatePicture()
+{
+    const QPixmap &picture = statePicture(device_connected);
+    ui->label->setPixmap(picture.scaled(ui->label->width(), ui->label->height(), Qt::KeepAspectRatio,
+                                        Qt::SmoothTransformation));
+}
+
+void MainThread::resizeEvent(QResizeEvent *)
+{
+    showStatePicture();
+}
