@@ -1,0 +1,137 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="ru_RU">
+<context>
+    <name>AxisCalibrationWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CurveEditor</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainThread</name>
+    <message>
+        <source>Утилита настройки педалей KORVANTA°</source>
+        <translation>KORVANTA° Pedal Tuning Utility</translation>
+    </message>
+    <message>
+        <source>Калибровка</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Педаль сцепления</source>
+        <translation>Clutch pedal</translation>
+    </message>
+    <message>
+        <source>Без сглаживания</source>
+        <translation>Filter 0</translation>
+    </message>
+    <message>
+        <source>Легкое сглажив</source>
+        <translation>Filter 1</translation>
+    </message>
+    <message>
+        <source>Сильное сглажив</source>
+        <translation>Filter 2</translation>
+    </message>
+    <message>
+        <source>Save config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Профилирование</source>
+        <translation>Shaping</translation>
+    </message>
+    <message>
+        <source>Пресеты:</source>
+        <translation>Presets:</translation>
+    </message>
+    <message>
+        <source>Профиль 1</source>
+        <translation>Profile 1</translation>
+    </message>
+    <message>
+        <source>Профиль 2</source>
+        <translation>Profile 2</translation>
+    </message>
+    <message>
+        <source>Профиль 3</source>
+        <translation>Profile 3</translation>
+    </message>
+    <message>
+        <source>Профиль оси газа</source>
+        <translation>Throttle</translation>
+    </message>
+    <message>
+        <source>Профиль оси тормоза</source>
+        <translation>Brake</translation>
+    </message>
+    <message>
+        <source>Профиль оси сцепления</source>
+        <translation>Clutch</translation>
+    </message>
+    <message>
+        <source>Текущий профиль</source>
+        <translation>Current profile</translation>
+    </message>
+    <message>
+        <source>Сцепление</source>
+        <translation>Clutch</translation>
+    </message>
+    <message>
+        <source>Датчик</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>Акселератор</source>
+        <translation>Throttle</translation>
+    </message>
+    <message>
+        <source>Тормоз</source>
+        <translation>Brake</translation>
+    </message>
+    <message>
+        <source>Open Config File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvanta Config Files (*.kcf);;All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Config File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PushButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CheckBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App version: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  &lt;--&gt;  FW version: 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,137 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fi_FI" sourcelanguage="ru_RU">
+<context>
+    <name>AxisCalibrationWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CurveEditor</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainThread</name>
+    <message>
+        <source>Утилита настройки педалей KORVANTA°</source>
+        <translation>KORVANTA° kalibrointityökalu</translation>
+    </message>
+    <message>
+        <source>Калибровка</source>
+        <translation>Kalibrointi</translation>
+    </message>
+    <message>
+        <source>Педаль сцепления</source>
+        <translation>Kytkinpoljin</translation>
+    </message>
+    <message>
+        <source>Без сглаживания</source>
+        <translation>Filtteri 0</translation>
+    </message>
+    <message>
+        <source>Легкое сглажив</source>
+        <translation>Filtteri 1</translation>
+    </message>
+    <message>
+        <source>Сильное сглажив</source>
+        <translation>Filtteri 2</translation>
+    </message>
+    <message>
+        <source>Save config</source>
+        <translation>Tallenna asetukset</translation>
+    </message>
+    <message>
+        <source>Load config</source>
+        <translation>Lataa asetukset</translation>
+    </message>
+    <message>
+        <source>Профилирование</source>
+        <translation>Profilointi</translation>
+    </message>
+    <message>
+        <source>Пресеты:</source>
+        <translation>Esiasetukset:</translation>
+    </message>
+    <message>
+        <source>Профиль 1</source>
+        <translation>Profiili 1</translation>
+    </message>
+    <message>
+        <source>Профиль 2</source>
+        <translation>Profiili 2</translation>
+    </message>
+    <message>
+        <source>Профиль 3</source>
+        <translation>Profiili 3</translation>
+    </message>
+    <message>
+        <source>Профиль оси газа</source>
+        <translation>Kaasu</translation>
+    </message>
+    <message>
+        <source>Профиль оси тормоза</source>
+        <translation>Jarru</translation>
+    </message>
+    <message>
+        <source>Профиль оси сцепления</source>
+        <translation>Kytkin</translation>
+    </message>
+    <message>
+        <source>Текущий профиль</source>
+        <translation>Muokattava profiili</translation>
+    </message>
+    <message>
+        <source>Сцепление</source>
+        <translation>Kytkin</translation>
+    </message>
+    <message>
+        <source>Датчик</source>
+        <translation>Sensori</translation>
+    </message>
+    <message>
+        <source>Акселератор</source>
+        <translation>Kaasu</translation>
+    </message>
+    <message>
+        <source>Тормоз</source>
+        <translation>Jarru</translation>
+    </message>
+    <message>
+        <source>Open Config File</source>
+        <translation>Lataa asetukset tiedostosta</translation>
+    </message>
+    <message>
+        <source>Korvanta Config Files (*.kcf);;All Files (*)</source>
+        <translation>Korvanta asetukset (*.kcf);;All Files (*)</translation>
+    </message>
+    <message>
+        <source>Unable to open file</source>
+        <translation>Tiedostoa ei voitu avata</translation>
+    </message>
+    <message>
+        <source>Save Config File</source>
+        <translation>Tallenna tiedosto</translation>
+    </message>
+    <message>
+        <source>PushButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CheckBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App version: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  &lt;--&gt;  FW version: 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,137 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="ru_RU">
+<context>
+    <name>AxisCalibrationWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CurveEditor</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainThread</name>
+    <message>
+        <source>Утилита настройки педалей KORVANTA°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Калибровка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Педаль сцепления</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Без сглаживания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Легкое сглажив</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сильное сглажив</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save config</source>
+        <translation>Сохранить конфигурацию</translation>
+    </message>
+    <message>
+        <source>Load config</source>
+        <translation>Загрузить конфигурацию</translation>
+    </message>
+    <message>
+        <source>Профилирование</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пресеты:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Профиль 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Профиль 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Профиль 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Профиль оси газа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Профиль оси тормоза</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Профиль оси сцепления</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Текущий профиль</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сцепление</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Датчик</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Акселератор</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тормоз</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Config File</source>
+        <translation>Открыть конфигурационный файл</translation>
+    </message>
+    <message>
+        <source>Korvanta Config Files (*.kcf);;All Files (*)</source>
+        <translation>Конфигурационные файлы Korvanta (*.kcf);;All Files (*)</translation>
+    </message>
+    <message>
+        <source>Unable to open file</source>
+        <translation>Ошибка при открытии файла</translation>
+    </message>
+    <message>
+        <source>Save Config File</source>
+        <translation>Сохранение конфигурации в файл</translation>
+    </message>
+    <message>
+        <source>PushButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CheckBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App version: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  &lt;--&gt;  FW version: 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

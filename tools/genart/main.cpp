@@ -1,0 +1,79 @@
+// Writes every picture of the resource bundle, the Windows icon and the
+// desktop logo sizes into the directory given on the command line.
+#include "art.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <cstdio>
+
+namespace {
+
+bool save(const QImage &img, const QString &path)
+{
+    QImageWriter writer(path, "png");
+    writer.setQuality(0); // smallest file; PNG stays lossless
+    if (!writer.write(img)) {
+        std::fprintf(stderr, "genart: cannot write %s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: genart <output directory>\n");
+        return 2;
+    }
+    const QDir out(args.at(1));
+    if (!out.mkpath(QStringLiteral("Images"))) {
+        std::fprintf(stderr, "genart: cannot create %s\n", qPrintable(out.filePath(QStringLiteral("Images"))));
+        return 1;
+    }
+    const auto image = [&](const QString &name) { return out.filePath(QStringLiteral("Images/") + name); };
+
+    const auto &presets = art::presetCurves();
+    const struct { const char *file; int row; } presetFiles[] = {
+        // The file names do not follow the buttons; each file shows its button's preset.
+        {"linear.png", 0}, {"exp1.png", 1}, {"arctg.png", 1}, {"exp2.png", 2},
+        {"exp4.png", 3}, {"exp3.png", 4}, {"inverse.png", 5},
+    };
+
+    bool ok = true;
+    ok &= save(art::flagFinland(), image("finland-flag-wave-icon-32.png"));
+    ok &= save(art::flagUnitedKingdom(), image("united-kingdom-flag-wave-icon-32.png"));
+    ok &= save(art::flagGermany(), image("germany-flag-wave-icon-32.png"));
+    ok &= save(art::flagFrance(), image("france-flag-wave-icon-32.png"));
+    ok &= save(art::flagRussia(), image("russia-flag-wave-icon-32.png"));
+    for (const auto &f : presetFiles)
+        ok &= save(art::presetIcon(presets.at(f.row)), image(QLatin1String(f.file)));
+    ok &= save(art::smoothingPicture(art::Smoothing::None), image("np_smooth.png"));
+    ok &= save(art::smoothingPicture(art::Smoothing::Light), image("lw_smooth.png"));
+    ok &= save(art::smoothingPicture(art::Smoothing::Strong), image("high_smooth.png"));
+    ok &= save(art::notConnected(), image("not_connected.png"));
+    ok &= save(art::disconnectedStamp(), image("disconnected.png"));
+    ok &= save(art::pedalSet(), image("new-pic.png"));
+    ok &= save(art::logo(256), image("logo.png"));
+
+    for (int s : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString dir = QStringLiteral("hicolor/%1x%1/apps").arg(s);
+        ok &= out.mkpath(dir);
+        ok &= save(art::logo(s), out.filePath(dir + QStringLiteral("/Korvanta_app.png")));
+    }
+
+    QFile ico(out.filePath(QStringLiteral("Korvanta_app.ico")));
+    const QByteArray icoData = art::iconFile({16, 24, 32, 40, 48, 64, 96, 128, 256});
+    if (!ico.open(QIODevice::WriteOnly) || ico.write(icoData) != icoData.size()) {
+        std::fprintf(stderr, "genart: cannot write %s\n", qPrintable(ico.fileName()));
+        ok = false;
+    }
+    return ok ? 0 : 1;
+}
