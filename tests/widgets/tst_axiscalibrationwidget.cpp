@@ -1,0 +1,463 @@
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "mouse.h"
+#include "widgets/axiscalibrationwidget.h"
+#include "widgets/axisgeometry.h"
+
+using namespace AxisGeometry;
+
+namespace {
+const QColor restColor("#77217c");
+}
+
+class AxisCalibrationWidgetTest : public QObject {
+    Q_OBJECT
+
+private:
+    // A shown widget, so that resizes reach it at once.
+    static void showAt(AxisCalibrationWidget &w, int width, int height, bool horizontal)
+    {
+        w.setHorizontal(horizontal);
+        w.resize(width, height);
+        w.setMouseTracking(true);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.size(), QSize(width, height));
+    }
+
+private slots:
+    void startValues()
+    {
+        AxisCalibrationWidget w;
+        QCOMPARE(w.size(), QSize(666, 39));
+        QCOMPARE(w.objectName(), QStringLiteral("AxisCalibrationWidget"));
+        QCOMPARE(w.lowPin(), quint16(0));
+        QCOMPARE(w.highPin(), quint16(4095));
+        QCOMPARE(w.lowPinPos, quint16(0));
+        QCOMPARE(w.highPinPos, quint16(666));
+        QCOMPARE(w.percent, 0);
+        QCOMPARE(w.outputValue, quint16(0));
+        QCOMPARE(w.sensorValue, quint16(0));
+        QCOMPARE(w.lowPinColor, restColor);
+        QCOMPARE(w.highPinColor, restColor);
+        QVERIFY(!w.draggingLow && !w.draggingHigh);
+
+        const QMetaObject *mo = w.metaObject();
+        QCOMPARE(mo->methodCount() - mo->methodOffset(), 2);
+        QCOMPARE(mo->method(mo->methodOffset()).name(), QByteArray("PinMoved"));
+        QCOMPARE(mo->method(mo->methodOffset() + 1).name(), QByteArray("map"));
+    }
+
+    void pixelOfValue_data()
+    {
+        QTest::addColumn<bool>("horizontal");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("pixel");
+        QTest::newRow("h 0 at left") << true << 666 << 0 << 0;
+        QTest::newRow("h full at right") << true << 666 << 4095 << 666;
+        QTest::newRow("h mid truncates") << true << 666 << 2048 << 333;
+        QTest::newRow("v 0 at bottom") << false << 300 << 0 << 300;
+        QTest::newRow("v full at top") << false << 300 << 4095 << 0;
+        QTest::newRow("v 1000") << false << 300 << 1000 << 227;
+        QTest::newRow("v 3000") << false << 300 << 3000 << 81;
+        QTest::newRow("v beyond scale stays above top") << false << 300 << 5000 << -66;
+    }
+
+    void pixelOfValue()
+    {
+        QFETCH(bool, horizontal);
+        QFETCH(int, length);
+        QFETCH(int, value);
+        QFETCH(int, pixel);
+        QCOMPARE(AxisGeometry::pixelOfValue(value, length, 0, 4095, horizontal), pixel);
+    }
+
+    void valueOfPosition_data()
+    {
+        QTest::addColumn<bool>("horizontal");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("value");
+        QTest::newRow("h left") << true << 666 << 0 << 0;
+        QTest::newRow("h mid truncates") << true << 666 << 333 << 2047;
+        QTest::newRow("h 250") << true << 666 << 250 << 1537;
+        QTest::newRow("v bottom") << false << 300 << 300 << 0;
+        QTest::newRow("v top") << false << 300 << 0 << 4095;
+        QTest::newRow("v truncates toward zero") << false << 300 << 227 << 997;
+        QTest::newRow("v 81") << false << 300 << 81 << 2990;
+    }
+
+    void valueOfPosition()
+    {
+        QFETCH(bool, horizontal);
+        QFETCH(int, length);
+        QFETCH(int, position);
+        QFETCH(int, value);
+        QCOMPARE(int(AxisGeometry::valueOfPosition(position, length, 0, 4095, horizontal)), value);
+    }
+
+    void limitRules_data()
+    {
+        QTest::addColumn<char>("pin");
+        QTest::addColumn<bool>("horizontal");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("other");
+        QTest::addColumn<int>("limited");
+        // length 300, margin 0 throughout
+        QTest::newRow("low h free") << 'L' << true << 200 << 250 << 200;
+        QTest::newRow("low h on high pin") << 'L' << true << 250 << 250 << 249;
+        QTest::newRow("low h past high pin") << 'L' << true << 280 << 250 << 249;
+        QTest::newRow("low h high pin at 0 does not wrap") << 'L' << true << 10 << 0 << 0;
+        QTest::newRow("low v free") << 'L' << false << 200 << 100 << 200;
+        QTest::newRow("low v on high pin") << 'L' << false << 100 << 100 << 101;
+        QTest::newRow("low v below bottom") << 'L' << false << 350 << 100 << 300;
+        QTest::newRow("low v high pin at bottom") << 'L' << false << 300 << 300 << 300;
+        QTest::newRow("high h free") << 'R' << true << 200 << 100 << 200;
+        QTest::newRow("high h on low pin") << 'R' << true << 100 << 100 << 101;
+        QTest::newRow("high h at right edge") << 'R' << true << 300 << 100 << 299;
+        QTest::newRow("high v free") << 'R' << false << 50 << 100 << 50;
+        QTest::newRow("high v on low pin keeps 11") << 'R' << false << 100 << 100 << 89;
+        QTest::newRow("high v below low pin keeps 11") << 'R' << false << 150 << 100 << 89;
+        QTest::newRow("high v above top") << 'R' << false << -66 << 100 << 0;
+        QTest::newRow("high v low pin near top does not wrap") << 'R' << false << 7 << 7 << 0;
+        QTest::newRow("other kind unchanged") << 'X' << true << 400 << 100 << 400;
+    }
+
+    void limitRules()
+    {
+        QFETCH(char, pin);
+        QFETCH(bool, horizontal);
+        QFETCH(int, position);
+        QFETCH(int, other);
+        QFETCH(int, limited);
+        QCOMPARE(int(limitPinPosition(pin, position, other, 300, 0, horizontal)), limited);
+    }
+
+    void setPinsPlacesBothOrientations()
+    {
+        AxisCalibrationWidget w;
+        showAt(w, 666, 300, true);
+        w.setPins(1000, 3000);
+        QCOMPARE(w.lowPinPos, quint16(162));
+        QCOMPARE(w.highPinPos, quint16(487));
+
+        w.setHorizontal(false);
+        w.setPins(1000, 3000);
+        QCOMPARE(w.lowPinPos, quint16(227));
+        QCOMPARE(w.highPinPos, quint16(81));
+        QCOMPARE(w.lowPin(), quint16(1000));
+        QCOMPARE(w.highPin(), quint16(3000));
+
+        // A high pin falling on the low pin stays 11 pixels above it.
+        w.setHighPin(1000);
+        QCOMPARE(w.highPinPos, quint16(216));
+        QCOMPARE(w.highPin(), quint16(1000));
+
+        // Values beyond the scale are kept, their pins stay at the scale's end.
+        w.setPins(0, 5000);
+        QCOMPARE(w.highPin(), quint16(5000));
+        QCOMPARE(w.highPinPos, quint16(0));
+        QCOMPARE(w.lowPinPos, quint16(300));
+    }
+
+    void pressGrabZone_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<bool>("grabbed");
+        QTest::newRow("on the pin") << 0 << true;
+        QTest::newRow("4 after") << 4 << true;
+        QTest::newRow("4 before") << -4 << true;
+        QTest::newRow("5 after") << 5 << false;
+        QTest::newRow("5 before") << -5 << false;
+    }
+
+    void pressGrabZone()
+    {
+        QFETCH(int, offset);
+        QFETCH(bool, grabbed);
+        for (bool horizontal : {true, false}) {
+            AxisCalibrationWidget w;
+            showAt(w, 666, 300, horizontal);
+            w.setPins(1000, 3000);
+            const int low = w.lowPinPos + offset;
+            const QPoint at = horizontal ? QPoint(low, 20) : QPoint(20, low);
+            // Any button grabs.
+            TestMouse::press(&w, at, Qt::RightButton);
+            QCOMPARE(w.draggingLow, grabbed);
+            QVERIFY(!w.draggingHigh);
+            TestMouse::release(&w, at, Qt::MiddleButton);
+            QVERIFY(!w.draggingLow);
+
+            const int high = w.highPinPos + offset;
+            TestMouse::press(&w, horizontal ? QPoint(high, 20) : QPoint(20, high));
+            QCOMPARE(w.draggingHigh, grabbed);
+            QVERIFY(!w.draggingLow);
+        }
+    }
+
+    void closePinsGrabbedTogether_data()
+    {
+        QTest::addColumn<int>("distance");
+        QTest::addColumn<bool>("together");
+        QTest::newRow("8 apart") << 8 << true;
+        QTest::newRow("9 apart") << 9 << false;
+    }
+
+    void closePinsGrabbedTogether()
+    {
+        QFETCH(int, distance);
+        QFETCH(bool, together);
+        AxisCalibrationWidget w;
+        showAt(w, 666, 39, true);
+        bool anyBoth = false;
+        for (int c = 100; c <= 100 + distance; ++c) {
+            w.lowPinPos = 100;
+            w.highPinPos = quint16(100 + distance);
+            TestMouse::press(&w, QPoint(c, 20));
+            anyBoth = anyBoth || (w.draggingLow && w.draggingHigh);
+            if (c == 100 + distance / 2)
+                QCOMPARE(w.draggingLow && w.draggingHigh, together);
+            TestMouse::release(&w, QPoint(c, 20));
+        }
+        QCOMPARE(anyBoth, together);
+    }
+
+    void bothGrabbedFollowSides()
+    {
+        AxisCalibrationWidget w;
+        showAt(w, 666, 39, true);
+        w.lowPinPos = 100;
+        w.highPinPos = 108;
+        TestMouse::press(&w, QPoint(104, 20));
+        QVERIFY(w.draggingLow && w.draggingHigh);
+        TestMouse::move(&w, QPoint(90, 20));
+        QCOMPARE(w.lowPinPos, quint16(90));
+        QCOMPARE(w.highPinPos, quint16(108));
+        TestMouse::move(&w, QPoint(120, 20));
+        QCOMPARE(w.lowPinPos, quint16(90));
+        QCOMPARE(w.highPinPos, quint16(120));
+    }
+
+    void dragHorizontal()
+    {
+        AxisCalibrationWidget w;
+        showAt(w, 666, 39, true);
+        w.setPins(1000, 3000);
+        QSignalSpy moved(&w, &AxisCalibrationWidget::PinMoved);
+        TestMouse::press(&w, QPoint(162, 20));
+        TestMouse::move(&w, QPoint(250, 20));
+        QCOMPARE(w.lowPinPos, quint16(250));
+        QCOMPARE(w.lowPin(), quint16(1537));
+        // Not past the high pin: the move is ignored on its far side.
+        TestMouse::move(&w, QPoint(600, 20));
+        QCOMPARE(w.lowPinPos, quint16(250));
+        QCOMPARE(moved.count(), 2);
+        TestMouse::release(&w, QPoint(600, 20));
+
+        TestMouse::press(&w, QPoint(487, 20));
+        TestMouse::move(&w, QPoint(665, 20));
+        QCOMPARE(w.highPinPos, quint16(665));
+        QCOMPARE(w.highPin(), quint16(665 * 4095 / 666));
+        // x equal to the length is outside the move range.
+        TestMouse::move(&w, QPoint(666, 20));
+        QCOMPARE(w.highPinPos, quint16(665));
+    }
+
+    void dragHighDownOntoLowStopsShort()
+    {
+        AxisCalibrationWidget w;
+        showAt(w, 100, 300, false);
+        w.setPins(1000, 3000);
+        QCOMPARE(w.lowPinPos, quint16(227));
+        QCOMPARE(w.highPinPos, quint16(81));
+        TestMouse::press(&w, QPoint(20, 81));
+        QVERIFY(w.draggingHigh);
+        TestMouse::move(&w, QPoint(20, 226));
+        QCOMPARE(w.highPinPos, quint16(226));
+        QCOMPARE(w.highPin(), quint16(1011));
+        for (int y : {227, 228, 260, 299}) {
+            TestMouse::move(&w, QPoint(20, y));
+            QCOMPARE(w.highPinPos, quint16(226));
+        }
+        QCOMPARE(w.lowPinPos, quint16(227));
+        QCOMPARE(w.lowPin(), quint16(1000));
+    }
+
+    void pinMovedOnEveryLeftMove_data()
+    {
+        QTest::addColumn<bool>("grab");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("emitted");
+        QTest::newRow("pin grabbed") << true << QPoint(250, 20) << int(Qt::LeftButton) << 1;
+        QTest::newRow("no pin grabbed") << false << QPoint(250, 20) << int(Qt::LeftButton) << 1;
+        QTest::newRow("left of range") << true << QPoint(-10, 20) << int(Qt::LeftButton) << 1;
+        QTest::newRow("right of range") << true << QPoint(700, 20) << int(Qt::LeftButton) << 1;
+        QTest::newRow("left among others") << false << QPoint(250, 20) << int(Qt::LeftButton | Qt::RightButton) << 1;
+        QTest::newRow("right only") << true << QPoint(250, 20) << int(Qt::RightButton) << 0;
+        QTest::newRow("no button") << true << QPoint(250, 20) << int(Qt::NoButton) << 0;
+    }
+
+    void pinMovedOnEveryLeftMove()
+    {
+        QFETCH(bool, grab);
+        QFETCH(QPoint, to);
+        QFETCH(int, buttons);
+        QFETCH(int, emitted);
+        AxisCalibrationWidget w;
+        showAt(w, 666, 39, true);
+        w.setPins(1000, 3000);
+        if (grab)
+            TestMouse::press(&w, QPoint(162, 20));
+        QSignalSpy moved(&w, &AxisCalibrationWidget::PinMoved);
+        for (int i = 0; i < 3; ++i)
+            TestMouse::move(&w, to, Qt::MouseButtons(buttons));
+        QCOMPARE(moved.count(), 3 * emitted);
+        if (!(buttons & Qt::LeftButton) || to.x() < 0 || to.x() >= 666)
+            QCOMPARE(w.lowPinPos, quint16(162));
+    }
+
+    void settersEmitNothing()
+    {
+        AxisCalibrationWidget w;
+        showAt(w, 666, 39, true);
+        QSignalSpy moved(&w, &AxisCalibrationWidget::PinMoved);
+        w.setTitle("t");
+        w.setSensorTitle("s");
+        w.setBarColor(Qt::red);
+        w.setHorizontal(false);
+        w.setBarOffset(3);
+        w.setPins(100, 200);
+        w.setLowPin(50);
+        w.setHighPin(4000);
+        w.setSensorValue(10);
+        w.setOutputValue(20);
+        w.setPinDragColor(Qt::green);
+        w.setPinHoverColor(Qt::blue);
+        w.resize(100, 300);
+        QCOMPARE(moved.count(), 0);
+    }
+
+    void outputValue_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("0") << 0 << 0 << 0;
+        QTest::newRow("40 rounds down") << 40 << 40 << 0;
+        QTest::newRow("41") << 41 << 41 << 1;
+        QTest::newRow("4094") << 4094 << 4094 << 99;
+        QTest::newRow("4095") << 4095 << 4095 << 100;
+        QTest::newRow("5000 clamps") << 5000 << 4095 << 100;
+        QTest::newRow("65535 clamps") << 65535 << 4095 << 100;
+    }
+
+    void outputValue()
+    {
+        QFETCH(int, value);
+        QFETCH(int, stored);
+        QFETCH(int, percent);
+        AxisCalibrationWidget w;
+        w.setOutputValue(quint16(value));
+        QCOMPARE(int(w.outputValue), stored);
+        QCOMPARE(w.percent, percent);
+    }
+
+    void sensorValueClamps_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("12") << 12 << 12;
+        QTest::newRow("4095") << 4095 << 4095;
+        QTest::newRow("4096") << 4096 << 4095;
+        QTest::newRow("65535") << 65535 << 4095;
+    }
+
+    void sensorValueClamps()
+    {
+        QFETCH(int, value);
+        QFETCH(int, stored);
+        AxisCalibrationWidget w;
+        w.setSensorValue(quint16(value));
+        QCOMPARE(int(w.sensorValue), stored);
+    }
+
+    void orientationChangeWaitsForResize()
+    {
+        AxisCalibrationWidget w;
+        showAt(w, 666, 300, true);
+        w.setPins(1000, 3000);
+        w.setHorizontal(false);
+        QCOMPARE(w.lowPinPos, quint16(162));
+        QCOMPARE(w.highPinPos, quint16(487));
+        w.resize(666, 301);
+        QCOMPARE(w.lowPinPos, quint16(228));
+        QCOMPARE(w.highPinPos, quint16(81));
+        QCOMPARE(w.lowPin(), quint16(1000));
+        QCOMPARE(w.highPin(), quint16(3000));
+    }
+
+    void pinColours()
+    {
+        AxisCalibrationWidget w;
+        showAt(w, 666, 39, true);
+        w.setPins(1000, 3000);
+        w.setPinHoverColor(Qt::blue);
+        w.setPinDragColor(Qt::green);
+
+        TestMouse::move(&w, QPoint(164, 20), Qt::NoButton);
+        QCOMPARE(w.lowPinColor, QColor(Qt::blue));
+        QCOMPARE(w.highPinColor, restColor);
+        TestMouse::move(&w, QPoint(300, 20), Qt::NoButton);
+        QCOMPARE(w.lowPinColor, restColor);
+
+        TestMouse::press(&w, QPoint(162, 20));
+        QCOMPARE(w.lowPinColor, restColor); // a press repaints nothing
+        TestMouse::move(&w, QPoint(200, 20));
+        QCOMPARE(w.lowPinColor, QColor(Qt::green));
+        QCOMPARE(w.highPinColor, restColor);
+        // Grabbed, it keeps the drag colour even on moves without a button.
+        TestMouse::move(&w, QPoint(400, 20), Qt::NoButton);
+        QCOMPARE(w.lowPinColor, QColor(Qt::green));
+
+        TestMouse::leave(&w);
+        QCOMPARE(w.lowPinColor, restColor);
+        QCOMPARE(w.highPinColor, restColor);
+        QVERIFY(w.draggingLow);
+        TestMouse::release(&w, QPoint(400, 20));
+        TestMouse::move(&w, QPoint(401, 20), Qt::NoButton);
+        QCOMPARE(w.lowPinColor, restColor);
+    }
+
+    void mapSlot_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("inMin");
+        QTest::addColumn<int>("inMax");
+        QTest::addColumn<int>("outMin");
+        QTest::addColumn<int>("outMax");
+        QTest::addColumn<int>("result");
+        QTest::newRow("half") << 5 << 0 << 10 << 0 << 100 << 50;
+        QTest::newRow("truncates toward zero") << 1 << 0 << 3 << 0 << -10 << -3;
+        QTest::newRow("offset ranges") << 2048 << 0 << 4095 << 100 << 200 << 150;
+        QTest::newRow("wide ranges do not overflow") << 2000000000 << 0 << 2000000000 << 0 << 2000000000 << 2000000000;
+        QTest::newRow("empty input range") << 7 << 3 << 3 << 10 << 20 << 10;
+    }
+
+    void mapSlot()
+    {
+        QFETCH(int, x);
+        QFETCH(int, inMin);
+        QFETCH(int, inMax);
+        QFETCH(int, outMin);
+        QFETCH(int, outMax);
+        QFETCH(int, result);
+        AxisCalibrationWidget w;
+        QCOMPARE(w.map(x, inMin, inMax, outMin, outMax), result);
+    }
+};
+
+QTEST_MAIN(AxisCalibrationWidgetTest)
+#include "tst_axiscalibrationwidget.moc"
