@@ -1,0 +1,116 @@
+#pragma once
+// The window against a simulated pedal unit, waited on until the unit is
+// connected and its configuration has arrived, so every editing control is
+// live. Helpers reach the form's widgets by object name and play the device's
+// configuration into the window the way the worker does.
+
+#include <QComboBox>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+
+#include "device/metatypes.h"
+#include "device/simulatedunit.h"
+#include "ui/mainthread.h"
+#include "widgets/axiscalibrationwidget.h"
+#include "widgets/curveeditor.h"
+
+struct ReadyWindow {
+    std::shared_ptr<SimulatedPedalUnit> unit = std::make_shared<SimulatedPedalUnit>();
+    std::unique_ptr<MainThread> window;
+
+    bool start()
+    {
+        registerDeviceMetaTypes();
+        window = std::make_unique<MainThread>(makeSimulatedLink(unit));
+        QPushButton *save = button("pushButton_save");
+        if (!save)
+            return false;
+        // The controls come alive once the unit's configuration is in.
+        return QTest::qWaitFor([&] { return save->isEnabled() && button("pushButton_gs_ns")->isEnabled(); },
+                               20000);
+    }
+
+    template <typename T> T *child(const char *name) const { return window->findChild<T *>(QLatin1String(name)); }
+    QPushButton *button(const char *name) const { return child<QPushButton>(name); }
+    QComboBox *combo(const char *name) const { return child<QComboBox>(name); }
+    CurveEditor *curve(const char *name) const { return child<CurveEditor>(name); }
+
+    // What the worker's gotConfig does; sends nothing.
+    void deliver(const config_report_ &config)
+    {
+        QMetaObject::invokeMethod(window.get(), "SetNewConfig", Qt::DirectConnection,
+                                  Q_ARG(config_report_, config));
+    }
+
+    const config_report_ &config() const { return window->config(); }
+};
+
+inline void fillCurve(uint16_t *curve, int start, int step)
+{
+    for (int i = 0; i < 16; ++i)
+        curve[i] = static_cast<uint16_t>(start + i * step);
+}
+
+// A record with three different curves, all levels and flags in range.
+inline config_report_ sampleConfig()
+{
+    config_report_ c;
+    std::memset(&c, 0, sizeof c);
+    c.report_id = 3;
+    c.block_no = 1;
+    c.report_id_2 = 3;
+    c.block_no_2 = 2;
+    c.report_id_3 = 3;
+    c.block_no_3 = 3;
+    c.gas_low = 100;
+    c.gas_high = 3900;
+    c.brake_low = 200;
+    c.brake_high = 3800;
+    c.clutch_low = 300;
+    c.clutch_high = 3700;
+    fillCurve(c.curve_1, 0, 273);
+    fillCurve(c.curve_2, 1000, 100);
+    fillCurve(c.curve_3, 4000, -200);
+    c.gas_profile = 0;
+    c.brake_profile = 1;
+    c.clutch_profile = 2;
+    c.gas_smoothing = 0;
+    c.brake_smoothing = 1;
+    c.clutch_smoothing = 2;
+    c.fw_minor = 7;
+    c.sequence = c.sequence_2 = c.sequence_3 = 5;
+    c.clutch_enabled = 1;
+    c.crc = 0x11111111;
+    c.crc_2 = 0x22222222;
+    c.crc_3 = 0x33333333;
+    return c;
+}
+
+inline QVector<quint16> knobsOf(const CurveEditor *editor)
+{
+    QVector<quint16> v(16);
+    editor->getKnobs(v.data(), 16);
+    return v;
+}
+
+inline QVector<quint16> curveOf(const uint16_t *curve)
+{
+    QVector<quint16> v(16);
+    std::memcpy(v.data(), curve, 16 * sizeof(quint16));
+    return v;
+}
+
+inline bool sameRecord(const config_report_ &a, const config_report_ &b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+inline config_report_ sentRecord(const QSignalSpy &spy, int index)
+{
+    return spy.at(index).at(0).value<config_report_>();
+}
