@@ -1,0 +1,351 @@
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "mouse.h"
+#include "widgets/curveeditor.h"
+#include "widgets/curvegeometry.h"
+
+using namespace CurveGeometry;
+
+namespace {
+const QColor accent("#77217c");
+}
+
+// Most cases use the form's size 221 x 206: knobs of 16 pixels, plot 189 x 174,
+// knob columns 8, 20, 33, ... 197, rows 182 (level 0) to 8 (level 4095).
+class CurveEditorTest : public QObject {
+    Q_OBJECT
+
+private:
+    static void show(CurveEditor &e, QSize size = QSize(221, 206))
+    {
+        e.resize(size);
+        e.setMouseTracking(true);
+        e.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        QCOMPARE(e.size(), size);
+    }
+
+    static QVector<quint16> values(const CurveEditor &e)
+    {
+        QVector<quint16> v(16);
+        e.getKnobs(v.data(), 16);
+        return v;
+    }
+
+private slots:
+    void startValues()
+    {
+        CurveEditor e;
+        QCOMPARE(e.size(), QSize(221, 206));
+        QCOMPARE(e.objectName(), QStringLiteral("CurveEditor"));
+        QVERIFY(!e.hasMouseTracking());
+        QCOMPARE(values(e), QVector<quint16>(16, 0));
+        QVERIFY(e.editable);
+        QCOMPARE(int(e.knobSize), 16);
+        QCOMPARE(e.knobs[0].position, QPoint(8, 182));
+        QCOMPARE(e.knobs[15].position, QPoint(197, 182));
+        QCOMPARE(e.knobs[15].rect, QRect(197, 182, 16, 16));
+        QCOMPARE(e.knobs[3].color, accent);
+
+        const QMetaObject *mo = e.metaObject();
+        const QByteArrayList names{"knob_moved", "clicked", "getSplinePoint", "repaintit"};
+        QCOMPARE(mo->methodCount() - mo->methodOffset(), names.size());
+        for (int i = 0; i < names.size(); ++i)
+            QCOMPARE(mo->method(mo->methodOffset() + i).name(), names[i]);
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("knob");
+        QTest::addColumn<int>("plotWidth");
+        QTest::addColumn<int>("plotHeight");
+        QTest::newRow("199 wide") << QSize(199, 206) << 1 << 197 << 204;
+        QTest::newRow("200 wide") << QSize(200, 206) << 16 << 168 << 174;
+        QTest::newRow("200 wide, low") << QSize(200, 60) << 16 << 168 << 28;
+        QTest::newRow("199 wide, tall") << QSize(199, 500) << 1 << 197 << 498;
+        QTest::newRow("form size") << QSize(221, 206) << 16 << 189 << 174;
+    }
+
+    void layout()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, knob);
+        QFETCH(int, plotWidth);
+        QFETCH(int, plotHeight);
+        const Layout l = layoutFor(size.width(), size.height());
+        QCOMPARE(l.knobSize, knob);
+        QCOMPARE(l.plotWidth, plotWidth);
+        QCOMPARE(l.plotHeight, plotHeight);
+
+        CurveEditor e;
+        show(e, size);
+        QCOMPARE(int(e.knobSize), knob);
+        QCOMPARE(e.plotWidth, plotWidth);
+        QCOMPARE(e.plotHeight, plotHeight);
+        for (const auto &k : e.knobs)
+            QCOMPARE(k.rect.size(), QSize(knob, knob));
+        QCOMPARE(e.knobs[15].position.x(), plotWidth + knob / 2);
+    }
+
+    void setKnobsPlacesLevels()
+    {
+        CurveEditor e;
+        show(e);
+        QSignalSpy moved(&e, &CurveEditor::knob_moved);
+        const quint16 in[16] = {0, 2048, 4095, 5000, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+        e.setKnobs(in, 16);
+        QCOMPARE(moved.count(), 0);
+        QCOMPARE(e.knobs[0].position, QPoint(8, 182));
+        QCOMPARE(e.knobs[1].position, QPoint(20, 94));
+        QCOMPARE(e.knobs[2].position, QPoint(33, 8));
+        // Beyond the scale: kept as given, drawn at the top row.
+        QCOMPARE(e.knobs[3].position.y(), 0);
+        QCOMPARE(e.knobs[1].rect, QRect(20, 94, 16, 16));
+        QCOMPARE(values(e), QVector<quint16>(in, in + 16));
+    }
+
+    void setKnobsCount()
+    {
+        CurveEditor e;
+        show(e);
+        QVector<quint16> in(20);
+        for (int i = 0; i < in.size(); ++i)
+            in[i] = quint16(100 * (i + 1));
+        e.setKnobs(in.data(), 0);
+        QCOMPARE(values(e), QVector<quint16>(16, 0));
+
+        e.setKnobs(in.data(), 3);
+        QCOMPARE(values(e).mid(0, 4), (QVector<quint16>{100, 200, 300, 0}));
+
+        e.setKnobs(in.data(), 20);
+        QCOMPARE(values(e), in.mid(0, 16));
+
+        // Reading more than there are leaves the rest of the buffer alone.
+        QVector<quint16> out(20, 0xBEEF);
+        e.getKnobs(out.data(), 20);
+        QCOMPARE(out.mid(0, 16), in.mid(0, 16));
+        QCOMPARE(out.mid(16), QVector<quint16>(4, 0xBEEF));
+    }
+
+    void snapping_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("snapped");
+        QTest::newRow("25") << 25 << 0;
+        QTest::newRow("26") << 26 << 26;
+        QTest::newRow("4069") << 4069 << 4069;
+        QTest::newRow("4070") << 4070 << 4095;
+    }
+
+    void snapping()
+    {
+        QFETCH(int, value);
+        QFETCH(int, snapped);
+        QCOMPARE(CurveGeometry::snapped(value), snapped);
+    }
+
+    void drag_data()
+    {
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("top edge of plot") << 16 << 0 << false;
+        QTest::newRow("just inside top snaps") << 17 << 4095 << true;
+        QTest::newRow("below snap zone") << 18 << 4047 << true;
+        QTest::newRow("middle") << 100 << 2118 << true;
+        QTest::newRow("above bottom snap zone") << 188 << 47 << true;
+        QTest::newRow("just inside bottom snaps") << 189 << 0 << true;
+        QTest::newRow("bottom edge of plot") << 190 << 0 << false;
+    }
+
+    void drag()
+    {
+        QFETCH(int, y);
+        QFETCH(int, value);
+        QFETCH(bool, moves);
+        CurveEditor e;
+        show(e);
+        QSignalSpy moved(&e, &CurveEditor::knob_moved);
+        // Knob 7 sits at (96, 182); knobs 6 and 8 overlap it only beyond x 99 / before 108.
+        TestMouse::press(&e, QPoint(100, 185));
+        QVERIFY(e.knobs[7].grabbed);
+        TestMouse::move(&e, QPoint(100, y));
+        QCOMPARE(int(e.knobs[7].value), value);
+        QCOMPARE(moved.count(), moves ? 1 : 0);
+        QCOMPARE(e.knobs[7].position, QPoint(96, moves ? y - 8 : 182));
+        QCOMPARE(e.knobs[7].rect.topLeft(), e.knobs[7].position);
+        QCOMPARE(e.knobs[7].color, moves ? QColor(Qt::lightGray) : QColor(Qt::black));
+        for (int j = 0; j < 16; ++j) {
+            if (j != 7)
+                QCOMPARE(e.knobs[j].value, quint16(0));
+        }
+        // After the release moves change nothing but the hover colour.
+        TestMouse::release(&e, QPoint(100, y));
+        TestMouse::move(&e, QPoint(100, 60));
+        QCOMPARE(int(e.knobs[7].value), value);
+        QCOMPARE(moved.count(), moves ? 1 : 0);
+    }
+
+    void dragNeedsLeftButton()
+    {
+        CurveEditor e;
+        show(e);
+        QSignalSpy moved(&e, &CurveEditor::knob_moved);
+        TestMouse::press(&e, QPoint(100, 185), Qt::RightButton);
+        QVERIFY(e.knobs[7].grabbed);
+        TestMouse::move(&e, QPoint(100, 100), Qt::RightButton);
+        QCOMPARE(e.knobs[7].value, quint16(0));
+        QCOMPARE(moved.count(), 0);
+    }
+
+    void hoverColour()
+    {
+        CurveEditor e;
+        show(e);
+        TestMouse::move(&e, QPoint(100, 185), Qt::NoButton);
+        QCOMPARE(e.knobs[7].color, QColor(Qt::black));
+        QCOMPARE(e.knobs[6].color, accent);
+        TestMouse::move(&e, QPoint(100, 100), Qt::NoButton);
+        QCOMPARE(e.knobs[7].color, accent);
+    }
+
+    void overlappingKnobsMoveTogether()
+    {
+        CurveEditor e;
+        show(e);
+        QSignalSpy moved(&e, &CurveEditor::knob_moved);
+        // Knob 0 spans x 8..23, knob 1 x 20..35.
+        TestMouse::press(&e, QPoint(21, 185));
+        QVERIFY(e.knobs[0].grabbed && e.knobs[1].grabbed);
+        QVERIFY(!e.knobs[2].grabbed);
+        TestMouse::move(&e, QPoint(21, 100));
+        QCOMPARE(moved.count(), 2);
+        QCOMPARE(e.knobs[0].value, quint16(2118));
+        QCOMPARE(e.knobs[1].value, quint16(2118));
+        QCOMPARE(e.knobs[0].position.y(), 92);
+        QCOMPARE(e.knobs[1].position.y(), 92);
+        TestMouse::release(&e, QPoint(21, 100));
+        QVERIFY(!e.knobs[0].grabbed && !e.knobs[1].grabbed);
+    }
+
+    void readOnlyPress()
+    {
+        CurveEditor e;
+        e.setReadOnly(true);
+        show(e, QSize(150, 120));
+        QSignalSpy clicked(&e, &CurveEditor::clicked);
+        QSignalSpy moved(&e, &CurveEditor::knob_moved);
+        const QVector<quint16> before = values(e);
+        const QPoint knob0 = e.knobs[0].position;
+
+        TestMouse::press(&e, knob0);
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(e.frameColor, QColor(Qt::black));
+        QVERIFY(!e.knobs[0].grabbed);
+        TestMouse::move(&e, QPoint(knob0.x(), 50));
+        TestMouse::move(&e, knob0, Qt::NoButton);
+        QCOMPARE(values(e), before);
+        QCOMPARE(e.knobs[0].position, knob0);
+        QCOMPARE(e.knobs[0].color, accent);
+        QCOMPARE(moved.count(), 0);
+
+        TestMouse::release(&e, QPoint(knob0.x(), 50));
+        QCOMPARE(e.frameColor, QColor(Qt::lightGray));
+        QCOMPARE(clicked.count(), 1);
+    }
+
+    void readOnlyFrameDrawn()
+    {
+        CurveEditor e;
+        e.setReadOnly(true);
+        show(e, QSize(150, 120));
+        // K = 1, plot 148 x 118: the frame's left edge is column 1, its
+        // doubled top rows 1 and 2.
+        QImage img = e.grab().toImage();
+        QCOMPARE(img.pixelColor(1, 60), QColor(Qt::lightGray));
+        TestMouse::press(&e, QPoint(70, 60));
+        img = e.grab().toImage();
+        QCOMPARE(img.pixelColor(1, 60), QColor(Qt::black));
+        QCOMPARE(img.pixelColor(70, 1), QColor(Qt::black));
+        QCOMPARE(img.pixelColor(70, 2), QColor(Qt::black));
+        QCOMPARE(img.pixelColor(149, 60), QColor(Qt::black));
+        TestMouse::release(&e, QPoint(70, 60));
+        img = e.grab().toImage();
+        QCOMPARE(img.pixelColor(70, 1), QColor(Qt::lightGray));
+    }
+
+    void curvePassesThroughKnobCentres_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("editor") << QSize(221, 206) << false;
+        QTest::newRow("preview") << QSize(150, 120) << true;
+    }
+
+    void curvePassesThroughKnobCentres()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, readOnly);
+        CurveEditor e;
+        e.setReadOnly(readOnly);
+        show(e, size);
+        quint16 in[16];
+        for (int i = 0; i < 16; ++i)
+            in[i] = quint16((i % 2) ? 3000 : 500 + 200 * i);
+        e.setKnobs(in, 16);
+        const QImage img = e.grab().toImage();
+        const Layout l{e.knobSize, e.plotWidth, e.plotHeight};
+        const int half = l.knobSize / 2;
+        for (int j = 0; j < 16; ++j) {
+            const QPoint centre(knobX(j, l) + half, knobY(in[j], l) + half);
+            QCOMPARE(img.pixelColor(centre), accent);
+        }
+        // Half way between two knobs in the preview, off the knobs.
+        if (readOnly) {
+            const QPoint a(knobX(4, l), knobY(in[4], l));
+            const QPoint b(knobX(5, l), knobY(in[5], l));
+            QCOMPARE(img.pixelColor(curvePoint(a, b, 128, l)), accent);
+        }
+    }
+
+    void splinePoint_data()
+    {
+        QTest::addColumn<int>("p1");
+        QTest::addColumn<int>("p2");
+        QTest::addColumn<int>("distance");
+        QTest::addColumn<int>("result");
+        QTest::newRow("start") << 10 << 200 << 0 << 10;
+        QTest::newRow("half") << 0 << 256 << 128 << 128;
+        QTest::newRow("falling truncates toward zero") << 10 << 0 << 255 << 1;
+        QTest::newRow("rising truncates") << 0 << 10 << 255 << 9;
+    }
+
+    void splinePoint()
+    {
+        QFETCH(int, p1);
+        QFETCH(int, p2);
+        QFETCH(int, distance);
+        QFETCH(int, result);
+        CurveEditor e;
+        QCOMPARE(e.getSplinePoint(p1, p2, distance), result);
+        QCOMPARE(interpolate(p1, p2, distance), result);
+    }
+
+    void resizeKeepsValues()
+    {
+        CurveEditor e;
+        show(e);
+        const quint16 in[16] = {0, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200, 1300, 1400, 4095};
+        e.setKnobs(in, 16);
+        e.resize(150, 120);
+        QCOMPARE(int(e.knobSize), 1);
+        QCOMPARE(values(e), QVector<quint16>(in, in + 16));
+        QCOMPARE(e.knobs[15].position, QPoint(148, 0));
+        QCOMPARE(e.knobs[0].position, QPoint(0, 118));
+    }
+};
+
+QTEST_MAIN(CurveEditorTest)
+#include "tst_curveeditor.moc"
