@@ -66,6 +66,7 @@ void stageWrite(LinkState &state, const config_report_ &record)
         std::fill(b.begin() + BLOCK_CRC_BYTE, b.end(), 0);
     }
     state.writePending = true;
+    state.writeStaged = true;
 }
 
 Report prepareWriteBlock(LinkState &state, int block)
@@ -110,7 +111,7 @@ ReportEffect handleReport(LinkState &state, const uint8_t *data, size_t length)
     case DEV_ACK_BLOCK1:
     case DEV_ACK_BLOCK2:
     case DEV_ACK_BLOCK3:
-        if (length < ACK_MIN_LENGTH || r[2] != state.writeSequence)
+        if (!state.writeStaged || length < ACK_MIN_LENGTH || r[2] != state.writeSequence)
             return effect;
         if (code == DEV_ACK_BLOCK1) {
             state.writePending = false;

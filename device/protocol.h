@@ -85,6 +85,9 @@ struct LinkState {
     // The configuration image as last read back from the unit.
     std::array<Report, 3> image{};
     bool writePending = false;
+    // No acknowledgement counts before the first staging: sequence 0 would
+    // match and send empty blocks and a write end to the unit.
+    bool writeStaged = false;
     bool dfuRequested = false;
     bool configRequested = true;
     uint8_t writeSequence = 0;

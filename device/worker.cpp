@@ -11,9 +11,10 @@ constexpr int ReadTimeoutMs = 20;
 constexpr unsigned long PassPauseMs = 10;
 constexpr unsigned long RetryPauseMs = 1000;
 constexpr unsigned long PauseSliceMs = 10;
-// A unit streaming at 1000 Hz queues about 25 reports per pass; the bound
-// only keeps a pass finite if a link never runs dry.
-constexpr int MaxReportsPerPass = 64;
+// A unit streaming at 1000 Hz queues about 25 reports per pass. Twice the
+// operating system's queue of 64 is always enough to empty it, and still keeps
+// a pass finite should a link never run dry.
+constexpr int MaxReportsPerPass = 128;
 
 } // namespace
 

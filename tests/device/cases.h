@@ -233,6 +233,13 @@ inline std::string checkRestaging()
     }
     if (!state.writePending)
         return "stale acknowledgement ended the pending write";
+    // After the wrap, sequence 0 is a real write and its acknowledgement counts.
+    while (state.writeSequence != 0)
+        stageWrite(state, second);
+    ack[1] = DEV_ACK_BLOCK1;
+    ack[2] = 0;
+    if (!handleReport(state, ack.data(), 3).reply || state.writePending)
+        return "acknowledgement of the write with sequence 0 ignored";
     return {};
 }
 
@@ -319,6 +326,7 @@ inline std::vector<ReceivedCase> receivedCases()
         {"ack block 2 current",                Setup::WritePending, ackReport(DEV_ACK_BLOCK2, 5),            64, BLOCK3,          false, false, false, true,  true,  0},
         {"ack block 2 stale",                  Setup::WritePending, ackReport(DEV_ACK_BLOCK2, 6),            64, -1,              false, false, false, true,  true,  0},
         {"ack block 3 current",                Setup::WritePending, ackReport(DEV_ACK_BLOCK3, 5),            3,  HOST_WRITE_END,  false, false, false, true,  true,  0},
+        {"ack before any write",               Setup::Fresh,        ackReport(DEV_ACK_BLOCK1, 0),            64, -1,              false, false, false, false, true,  0},
         {"ack block 3 stale",                  Setup::WritePending, ackReport(DEV_ACK_BLOCK3, 0),            64, -1,              false, false, false, true,  true,  0},
         {"read-back block 1",                  Setup::Fresh,        deviceBlock(1, 0x11),                    64, HOST_ACK_BLOCK1, false, false, false, false, false, 1},
         {"read-back block 1 bad CRC",          Setup::Fresh,        deviceBlock(1, 0x11, false),             64, -1,              false, false, false, false, false, 0},
@@ -486,7 +494,7 @@ inline std::string checkRandomReports(int iterations, uint32_t seed)
         x ^= x << 5;
         return x;
     };
-    LinkState state = makeState(Setup::WritePending);
+    LinkState state = makeState(Setup::Fresh);
     for (int it = 0; it < iterations; ++it) {
         Report r;
         for (uint8_t &b : r)
@@ -504,7 +512,7 @@ inline std::string checkRandomReports(int iterations, uint32_t seed)
         if (next() % 4 == 0)
             storeBlockCrc(r.data());
         const size_t length = next() % 3 == 0 ? next() % 65 : 64;
-        if (next() % 16 == 0)
+        if (it > iterations / 4 && next() % 16 == 0)
             stageWrite(state, distinctRecord());
 
         const LinkState before = state;
@@ -513,7 +521,7 @@ inline std::string checkRandomReports(int iterations, uint32_t seed)
         const bool device = length >= 2 && r[0] == REPORT_DEVICE;
         const bool block = device && r[1] >= BLOCK1 && r[1] <= BLOCK3;
         const bool goodBlock = block && length == 64 && blockCrcValid(r.data());
-        const bool currentAck = device && length >= 3 && r[2] == state.writeSequence
+        const bool currentAck = device && length >= 3 && state.writeStaged && r[2] == state.writeSequence
                                 && (r[1] == DEV_ACK_BLOCK1 || r[1] == DEV_ACK_BLOCK2 || r[1] == DEV_ACK_BLOCK3);
         if (state.writeSequence != before.writeSequence || state.dfuRequested != before.dfuRequested)
             return at + "sequence or DFU flag changed";

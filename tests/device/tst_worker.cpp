@@ -1,0 +1,391 @@
+// The worker on its own thread against the simulated pedal unit.
+
+#include <QtTest>
+
+#include <atomic>
+#include <mutex>
+
+#include "device/metatypes.h"
+#include "device/protocol.h"
+#include "device/simulatedunit.h"
+#include "device/worker.h"
+#include "tests/device/cases.h"
+
+namespace {
+
+constexpr int Patience = 15000;   // ms; generous, only bounds a failing wait
+
+// Every write call the worker makes, whether or not the link is open.
+struct WriteLog {
+    std::mutex mutex;
+    std::vector<Report> writes;
+
+    std::vector<Report> snapshot()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return writes;
+    }
+    void clear()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        writes.clear();
+    }
+    int count(uint8_t code)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return static_cast<int>(std::count_if(writes.begin(), writes.end(),
+                                              [code](const Report &r) { return r[1] == code; }));
+    }
+};
+
+class RecordingLink : public HidLink {
+public:
+    RecordingLink(std::unique_ptr<HidLink> inner, std::shared_ptr<WriteLog> log)
+        : inner(std::move(inner)), log(std::move(log))
+    {
+    }
+    bool open() override { return inner->open(); }
+    int readTimeout(uint8_t *buffer, size_t length, int ms) override { return inner->readTimeout(buffer, length, ms); }
+    int write(const uint8_t *report, size_t length) override
+    {
+        {
+            Report r{};
+            std::memcpy(r.data(), report, std::min(length, r.size()));
+            std::lock_guard<std::mutex> lock(log->mutex);
+            log->writes.push_back(r);
+        }
+        return inner->write(report, length);
+    }
+    void close() override { inner->close(); }
+
+private:
+    std::unique_ptr<HidLink> inner;
+    std::shared_ptr<WriteLog> log;
+};
+
+bool isZero(const GamepadPacket &p)
+{
+    return p.bytes == zeroGamepadPacket().bytes;
+}
+
+bool isZero(const SensorPacket &p)
+{
+    return p.bytes == zeroSensorPacket().bytes;
+}
+
+uint32_t tickOf(const SensorPacket &p)
+{
+    return static_cast<uint32_t>(p.bytes[8]) | (static_cast<uint32_t>(p.bytes[9]) << 8)
+           | (static_cast<uint32_t>(p.bytes[10]) << 16) | (static_cast<uint32_t>(p.bytes[11]) << 24);
+}
+
+// A worker on its own thread, its signals collected on the test thread as the
+// window would receive them (queued).
+struct Harness {
+    std::shared_ptr<SimulatedPedalUnit> unit = std::make_shared<SimulatedPedalUnit>();
+    std::shared_ptr<WriteLog> log = std::make_shared<WriteLog>();
+    QThread thread;
+    Worker *worker = nullptr;
+    QObject window;
+    QVector<bool> connected;
+    QVector<GamepadPacket> gamepads;
+    QVector<SensorPacket> sensors;
+    QVector<config_report_> configs;
+
+    explicit Harness(bool present = true, int rateHz = 100)
+    {
+        unit->setPresent(present);
+        unit->setReportRate(rateHz);
+        worker = new Worker(std::make_unique<RecordingLink>(makeSimulatedLink(unit), log));
+        worker->moveToThread(&thread);
+        QObject::connect(&thread, &QThread::started, worker, &Worker::processData);
+        QObject::connect(worker, &Worker::putConnectedDeviceInfo, &window, [this](bool c) { connected << c; });
+        QObject::connect(worker, &Worker::putGamepadPacket, &window, [this](GamepadPacket p) { gamepads << p; });
+        QObject::connect(worker, &Worker::putSensorPacket, &window, [this](SensorPacket p) { sensors << p; });
+        QObject::connect(worker, &Worker::gotConfig, &window, [this](config_report_ c) { configs << c; });
+    }
+    ~Harness()
+    {
+        stop();
+        delete worker;
+    }
+    void start() { thread.start(); }
+    bool stop()
+    {
+        worker->requestStop();
+        return thread.wait(Patience);
+    }
+    // Waits until the worker has made `n` more passes with the unit open.
+    bool passes(int n)
+    {
+        const int beats = log->count(HOST_HEARTBEAT);
+        const int needed = beats + (n + 9) / 10;
+        QTest::qWaitFor([&] { return log->count(HOST_HEARTBEAT) >= needed; }, Patience);
+        return log->count(HOST_HEARTBEAT) >= needed;
+    }
+    std::vector<Report> writesWith(uint8_t code)
+    {
+        std::vector<Report> out;
+        for (const Report &r : log->snapshot())
+            if (r[1] == code)
+                out.push_back(r);
+        return out;
+    }
+    int nonZeroSensors() const
+    {
+        return static_cast<int>(std::count_if(sensors.begin(), sensors.end(), [](const SensorPacket &p) { return !isZero(p); }));
+    }
+};
+
+// Codes of the transfer-related sends, heartbeats and read requests left out.
+std::vector<uint8_t> transferCodes(const std::vector<Report> &writes)
+{
+    std::vector<uint8_t> out;
+    for (const Report &r : writes)
+        if (r[1] != HOST_HEARTBEAT && r[1] != HOST_READ_CONFIG && r[1] != HOST_ACK_BLOCK1
+            && r[1] != HOST_ACK_BLOCK2 && r[1] != HOST_ACK_BLOCK3)
+            out.push_back(r[1]);
+    return out;
+}
+
+// Collapses repeats of block 1 so the order of a transfer can be compared.
+std::vector<uint8_t> collapsed(std::vector<uint8_t> codes)
+{
+    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+    return codes;
+}
+
+} // namespace
+
+class TestWorker : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { registerDeviceMetaTypes(); }
+
+    void noDevice()
+    {
+        Harness h(false);
+        h.start();
+        QTRY_VERIFY_WITH_TIMEOUT(h.connected.size() >= 2, Patience);
+        QVERIFY(!h.connected.contains(true));
+        QVERIFY(!h.gamepads.isEmpty() && !h.sensors.isEmpty());
+        for (const GamepadPacket &p : h.gamepads)
+            QVERIFY(isZero(p));
+        for (const SensorPacket &p : h.sensors)
+            QVERIFY(isZero(p));
+        QVERIFY(h.configs.isEmpty());
+        QVERIFY(h.log->snapshot().empty());
+        QVERIFY(h.stop());
+    }
+
+    void pluggedInLater()
+    {
+        Harness h(false);
+        h.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!h.connected.isEmpty(), Patience);
+        h.unit->replug();
+        QTRY_VERIFY_WITH_TIMEOUT(h.configs.size() >= 1, Patience);
+        QVERIFY(h.connected.contains(true));
+        QVERIFY(cases::sameBytes(h.configs.first(), h.unit->config()));
+
+        const std::vector<Report> writes = h.log->snapshot();
+        QVERIFY(!writes.empty());
+        QCOMPARE(writes.front()[1], HOST_HEARTBEAT);   // pass 0
+        // Asked on every pass until block 1 came, then never again.
+        const auto firstAck = std::find_if(writes.begin(), writes.end(), [](const Report &r) { return r[1] == HOST_ACK_BLOCK1; });
+        QVERIFY(firstAck != writes.end());
+        QVERIFY(std::count_if(writes.begin(), firstAck, [](const Report &r) { return r[1] == HOST_READ_CONFIG; }) >= 1);
+        QVERIFY(h.passes(5));
+        const std::vector<Report> later = h.log->snapshot();
+        const auto ack = std::find_if(later.begin(), later.end(), [](const Report &r) { return r[1] == HOST_ACK_BLOCK1; });
+        QCOMPARE(std::count_if(ack, later.end(), [](const Report &r) { return r[1] == HOST_READ_CONFIG; }), 0);
+        for (const Report &r : later)
+            if (r[1] == HOST_READ_CONFIG || r[1] == HOST_HEARTBEAT)
+                QVERIFY(std::all_of(r.begin() + 2, r.end(), [](uint8_t b) { return b == 0; }));
+    }
+
+    void fullWrite()
+    {
+        Harness h;
+        h.start();
+        QTRY_VERIFY_WITH_TIMEOUT(h.configs.size() >= 1, Patience);
+        h.log->clear();
+        const config_report_ edited = cases::editedConfig();
+        h.worker->setWrite(edited);   // as the window's direct connection does
+        QTRY_COMPARE_WITH_TIMEOUT(h.unit->writesTaken(), 1u, Patience);
+        const config_report_ stored = h.unit->config();
+        QVERIFY(cases::samePayload(stored, edited));
+        QCOMPARE(int(stored.sequence), 1);
+
+        const std::vector<uint8_t> order{BLOCK1, BLOCK2, BLOCK3, HOST_WRITE_END};
+        QTRY_VERIFY_WITH_TIMEOUT(collapsed(transferCodes(h.log->snapshot())) == order, Patience);
+        QCOMPARE(h.writesWith(BLOCK2).size(), size_t(1));
+        QCOMPARE(h.writesWith(BLOCK3).size(), size_t(1));
+        QCOMPARE(h.writesWith(HOST_WRITE_END).size(), size_t(1));
+        for (const Report &b : h.log->snapshot()) {
+            if (b[1] > BLOCK3)
+                continue;
+            QCOMPARE(b[0], REPORT_HOST);
+            QVERIFY(blockCrcValid(b.data()));
+            QCOMPARE(int(cases::sequenceByte(b, b[1])), 1);
+        }
+    }
+
+    void blockOneRepeatedUntilAcknowledged()
+    {
+        Harness h;
+        h.unit->setAckFault(SimulatedPedalUnit::AckFault::Stale, 1);
+        h.start();
+        QTRY_VERIFY_WITH_TIMEOUT(h.configs.size() >= 1, Patience);
+        h.worker->setWrite(cases::editedConfig());
+        QVERIFY(h.passes(20));
+        QVERIFY(h.writesWith(BLOCK1).size() >= 10);
+        QVERIFY(h.writesWith(BLOCK2).empty());
+        h.unit->setAckFault(SimulatedPedalUnit::AckFault::None);
+        QTRY_COMPARE_WITH_TIMEOUT(h.unit->writesTaken(), 1u, Patience);
+    }
+
+    void unplugAndReplug()
+    {
+        Harness h;
+        h.start();
+        QTRY_VERIFY_WITH_TIMEOUT(h.configs.size() >= 1, Patience);
+        h.connected.clear();
+        h.unit->unplug();
+        QTRY_VERIFY_WITH_TIMEOUT(h.connected.contains(false), Patience);
+        QTRY_VERIFY_WITH_TIMEOUT(!h.sensors.isEmpty() && isZero(h.sensors.last()) && isZero(h.gamepads.last()), Patience);
+        const int configsBefore = h.configs.size();
+        h.unit->replug();
+        QTRY_VERIFY_WITH_TIMEOUT(h.configs.size() > configsBefore, Patience);
+        QCOMPARE(h.connected.last(), true);
+        QCOMPARE(h.unit->openCount(), 2u);
+    }
+
+    void writeStagedWhileAbsent()
+    {
+        Harness h(false);
+        h.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!h.connected.isEmpty(), Patience);
+        config_report_ first = cases::editedConfig();
+        first.gas_high = 1111;
+        const config_report_ second = cases::editedConfig();
+        h.worker->setWrite(first);
+        h.worker->setWrite(second);   // replaces the first
+        h.worker->setDFUmode();
+        h.unit->replug();
+        QTRY_COMPARE_WITH_TIMEOUT(h.unit->writesTaken(), 1u, Patience);
+        QVERIFY(cases::samePayload(h.unit->config(), second));
+        for (const Report &b : h.writesWith(BLOCK1))
+            QCOMPARE(int(b[BLOCK1_SEQUENCE_BYTE]), 2);
+        QVERIFY(h.passes(12));
+        QCOMPARE(h.writesWith(HOST_ENTER_DFU).size(), size_t(1));
+    }
+
+    void twoWritesInOnePass()
+    {
+        Harness h;
+        h.start();
+        QTRY_VERIFY_WITH_TIMEOUT(h.configs.size() >= 1, Patience);
+        config_report_ first = cases::editedConfig();
+        first.gas_high = 1111;
+        const config_report_ second = cases::editedConfig();
+        h.worker->setWrite(first);
+        h.worker->setWrite(second);
+        QTRY_COMPARE_WITH_TIMEOUT(h.unit->writesTaken(), 1u, Patience);
+        QVERIFY(h.passes(10));
+        QCOMPARE(h.unit->writesTaken(), 1u);
+        QVERIFY(cases::samePayload(h.unit->config(), second));
+        // Should a pass have slipped in between and sent the first block 1,
+        // its acknowledgement was ignored: nothing else of the first went out.
+        for (uint8_t code : {BLOCK2, BLOCK3})
+            for (const Report &b : h.writesWith(code))
+                QCOMPARE(int(cases::sequenceByte(b, code)), 2);
+        QCOMPARE(h.writesWith(HOST_WRITE_END).size(), size_t(1));
+    }
+
+    void timeoutDoesNotRepeatTheLastReport()
+    {
+        Harness h(true, 0);   // silent unit: most reads time out
+        h.start();
+        QTRY_VERIFY_WITH_TIMEOUT(h.configs.size() >= 1, Patience);
+        QVERIFY(h.passes(10));
+        QCOMPARE(h.configs.size(), 1);
+        QCOMPARE(h.log->count(HOST_ACK_BLOCK3), 1);
+        h.unit->setPedals(100, 200, 300);
+        h.unit->emitLiveReports();
+        QTRY_COMPARE_WITH_TIMEOUT(h.nonZeroSensors(), 1, Patience);
+        QVERIFY(h.passes(10));
+        QCOMPARE(h.nonZeroSensors(), 1);
+        QCOMPARE(h.gamepads.size(), 1);
+        QCOMPARE(le16(&h.sensors.last().bytes[4]), uint16_t(200));
+    }
+
+    void garbageFromTheUnit()
+    {
+        Harness h;
+        h.start();
+        QTRY_VERIFY_WITH_TIMEOUT(h.configs.size() >= 1, Patience);
+        h.unit->injectRandomReports(50, 99);
+        const uint8_t unknown[] = {0x07, 0x01, 0x02};
+        h.unit->injectReport(unknown, sizeof unknown);
+        QVERIFY(h.passes(10));
+        QCOMPARE(h.connected, QVector<bool>{true});
+        h.worker->setWrite(cases::editedConfig());
+        QTRY_COMPARE_WITH_TIMEOUT(h.unit->writesTaken(), 1u, Patience);
+    }
+
+    void stopAndJoin_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<int>("rate");
+        QTest::newRow("absent, waiting to retry") << false << 100;
+        QTest::newRow("open, silent unit") << true << 0;
+        QTest::newRow("open, streaming at 1000 Hz") << true << 1000;
+    }
+    void stopAndJoin()
+    {
+        QFETCH(bool, present);
+        QFETCH(int, rate);
+        Harness h(present, rate);
+        h.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!h.connected.isEmpty(), Patience);
+        QVERIFY(h.stop());
+        QVERIFY(h.thread.isFinished());
+        QVERIFY(!h.unit->isOpen());
+    }
+
+    void streamingAt1000Hz()
+    {
+        Harness h(true, 1000);
+        // Checked on the worker thread at the moment of emission: the packet
+        // is the newest the unit handed out and nothing older waits behind it.
+        std::atomic<int> stale{0}, emitted{0};
+        QObject::connect(h.worker, &Worker::putSensorPacket, h.worker, [&](SensorPacket p) {
+            if (isZero(p))
+                return;
+            ++emitted;
+            if (tickOf(p) != h.unit->newestTickHandedOut() || h.unit->queuedReports() != 0)
+                ++stale;
+        }, Qt::DirectConnection);
+        h.start();
+        QTRY_VERIFY_WITH_TIMEOUT(h.configs.size() >= 1, Patience);
+        QVERIFY(cases::sameBytes(h.configs.first(), h.unit->config()));
+        h.worker->setWrite(cases::editedConfig());
+        QTRY_COMPARE_WITH_TIMEOUT(h.unit->writesTaken(), 1u, Patience);
+        QTRY_VERIFY_WITH_TIMEOUT(h.nonZeroSensors() >= 50, Patience);
+        QVERIFY(h.stop());
+        QCOMPARE(stale.load(), 0);
+        QVERIFY(emitted.load() >= 50);
+        uint32_t last = 0;
+        for (const SensorPacket &p : h.sensors) {
+            if (isZero(p))
+                continue;
+            QVERIFY(tickOf(p) > last);
+            last = tickOf(p);
+        }
+        QCOMPARE(h.connected, QVector<bool>{true});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWorker)
+#include "tst_worker.moc"
