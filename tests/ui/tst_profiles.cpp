@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "readywindow.h"
+#include "widgets/curvegeometry.h"
 
 Q_DECLARE_METATYPE(QVector<quint16>)
 
@@ -42,17 +43,11 @@ uint8_t &levelOf(config_report_ &c, const QString &axis)
 
 const char *const levelSuffix[3] = {"ns", "ls", "hs"};
 
-// Where the curve editor draws a knob, from its size: 16-pixel knobs inset
-// by 32 on wide editors, the plot spread over 15 column gaps.
 QPoint knobCentre(const QWidget *editor, int knob, int value)
 {
-    const int k = editor->width() >= 200 ? 16 : 1;
-    const int inset = k == 16 ? 32 : 2;
-    const int plotWidth = editor->width() - inset;
-    const int plotHeight = editor->height() - inset;
-    const int x = knob * plotWidth / 15 + k / 2;
-    const int y = qMin((4095 - value) * plotHeight / 4095 + k / 2, plotHeight + k / 2);
-    return QPoint(x + k / 2, y + k / 2);
+    const CurveGeometry::Layout l = CurveGeometry::layoutFor(editor->width(), editor->height());
+    const int half = l.knobSize / 2;
+    return QPoint(CurveGeometry::knobX(knob, l) + half, CurveGeometry::knobY(value, l) + half);
 }
 
 void sendMouse(QWidget *w, QEvent::Type type, const QPoint &pos, Qt::MouseButton button, Qt::MouseButtons buttons)
@@ -144,14 +139,14 @@ private slots:
         QCOMPARE(sent.count(), moves);
         const QVector<quint16> edited = knobsOf(editor);
         QVERIFY(edited[knob] < before.curve_3[knob]);
-        quint16 previous = before.curve_3[knob];
+        const CurveGeometry::Layout layout = CurveGeometry::layoutFor(editor->width(), editor->height());
         for (int i = 0; i < moves; ++i) {
             const config_report_ record = sentRecord(sent, i);
             QCOMPARE(curveOf(record.curve_1), curveOf(before.curve_1));
             QCOMPARE(curveOf(record.curve_2), curveOf(before.curve_2));
             // Each send already holds the knob as that move left it.
-            QVERIFY(record.curve_3[knob] < previous);
-            previous = record.curve_3[knob];
+            const int top = start.y() + 25 * (i + 1) - layout.knobSize / 2;
+            QCOMPARE(record.curve_3[knob], CurveGeometry::valueOfKnobTop(top, layout));
         }
         QCOMPARE(curveOf(sentRecord(sent, moves - 1).curve_3), edited);
         QCOMPARE(curveOf(ready->config().curve_3), edited);
