@@ -176,7 +176,9 @@ private slots:
         QCOMPARE(moved.count(), moves ? 1 : 0);
         QCOMPARE(e.knobs[7].position, QPoint(96, moves ? y - 8 : 182));
         QCOMPARE(e.knobs[7].rect.topLeft(), e.knobs[7].position);
-        QCOMPARE(e.knobs[7].color, moves ? QColor(Qt::lightGray) : QColor(Qt::black));
+        // Unmoved, it shows whether the pointer is over it.
+        const bool over = QRect(96, 182, 16, 16).contains(QPoint(100, y));
+        QCOMPARE(e.knobs[7].color, moves ? QColor(Qt::lightGray) : over ? QColor(Qt::black) : accent);
         for (int j = 0; j < 16; ++j) {
             if (j != 7)
                 QCOMPARE(e.knobs[j].value, quint16(0));
@@ -298,10 +300,17 @@ private slots:
         const QImage img = e.grab().toImage();
         const Layout l{e.knobSize, e.plotWidth, e.plotHeight};
         const int half = l.knobSize / 2;
-        for (int j = 0; j < 16; ++j) {
+        for (int j = 0; j < 15; ++j) {
             const QPoint centre(knobX(j, l) + half, knobY(in[j], l) + half);
             QCOMPARE(img.pixelColor(centre), accent);
         }
+        // Each segment stops one step short of the next knob, so the last
+        // knob's centre is reached to within a pixel.
+        const QPoint last(knobX(15, l) + half, knobY(in[15], l) + half);
+        const QPoint end = curvePoint(QPoint(knobX(14, l), knobY(in[14], l)),
+                                      QPoint(knobX(15, l), knobY(in[15], l)), 255, l);
+        QCOMPARE(img.pixelColor(end), accent);
+        QVERIFY(qAbs(end.x() - last.x()) <= 1 && qAbs(end.y() - last.y()) <= 1);
         // Half way between two knobs in the preview, off the knobs.
         if (readOnly) {
             const QPoint a(knobX(4, l), knobY(in[4], l));
