@@ -120,8 +120,7 @@ struct Harness {
     {
         const int beats = log->count(HOST_HEARTBEAT);
         const int needed = beats + (n + 9) / 10;
-        QTest::qWaitFor([&] { return log->count(HOST_HEARTBEAT) >= needed; }, Patience);
-        return log->count(HOST_HEARTBEAT) >= needed;
+        return QTest::qWaitFor([&] { return log->count(HOST_HEARTBEAT) >= needed; }, Patience);
     }
     std::vector<Report> writesWith(uint8_t code)
     {
