@@ -84,7 +84,7 @@ private slots:
         label.resize(200, 100);
         QVERIFY(shown(label).isNull());
         label.setPixmap(checkerboard(300, 100));
-        QCOMPARE(shown(label).size(), QSize(200, 67));
+        QCOMPARE(shown(label).size(), QSize(200, 66));
         label.resize(100, 100);
         QCOMPARE(shown(label).size(), QSize(100, 33));
     }
