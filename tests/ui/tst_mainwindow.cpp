@@ -1,0 +1,193 @@
+// The assembled main window: the state it starts in, the order its
+// connections run in, the picture it shows and its end.
+
+#include <QFile>
+#include <QMenuBar>
+#include <QTabWidget>
+
+#include "mainwindowfixture.h"
+#include "widgets/aspectratiopixmaplabel.h"
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsAsBuilt();
+    void axisWidgetsShowTheDefaultsUntilTheFirstPacket();
+    void editingWidgetsShowTheEmptyRecord();
+    void knobDragReachesThePreviewBeforeTheSend();
+    void clickedButtonReachesItsSlotOnce_data();
+    void clickedButtonReachesItsSlotOnce();
+    void simulatedTitleSurvivesRetranslation();
+    void resizeShowsThePictureOfTheConnectionState();
+    void destructionStopsTheWorkerAndReleasesTheLink();
+};
+
+void MainWindowTest::startsAsBuilt()
+{
+    WindowFixture f;
+    f.construct();
+    MainThread &w = *f.window;
+    QCOMPARE(w.size(), QSize(951, 742));
+    QCOMPARE(w.objectName(), QStringLiteral("MainThread"));
+    QCOMPARE(f.child<QTabWidget>("tabWidget")->currentIndex(), 0);
+    QCOMPARE(f.child<QTabWidget>("tabWidget")->currentWidget()->objectName(), QStringLiteral("tab"));
+    QVERIFY(w.menuBar()->actions().isEmpty());
+    for (const char *name : {"pushButton_dummy1", "pushButton_dummy2", "pushButton_dummy3", "pushButton_dummy4",
+                             "checkBox_spacer", "checkBox_spacer2"})
+        QVERIFY2(f.child(name)->isHidden(), name);
+    QVERIFY(!w.windowIcon().isNull());
+    QVERIFY(w.windowTitle().contains(QStringLiteral("KORVANTA°")));
+    // The dark sheet of the bundle replaces the form's own light background.
+    QVERIFY(QFile::exists(QStringLiteral(":qdarkstyle/style.qss")));
+    QVERIFY(!qApp->styleSheet().isEmpty());
+    QVERIFY(f.child("tabWidget")->styleSheet().isEmpty());
+    // Read-only previews report a click instead of moving a knob.
+    QSignalSpy clicked(f.curve("widget_ro_2"), &CurveEditor::clicked);
+    f.ready();
+    QTest::mouseClick(f.curve("widget_ro_2"), Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
+}
+
+// With no unit the widgets keep the constructor's live values: packets that
+// carry exactly those values change nothing, any other value does.
+void MainWindowTest::axisWidgetsShowTheDefaultsUntilTheFirstPacket()
+{
+    WindowFixture f;
+    f.construct(false);
+    const QVector<QImage> atStart = f.axisLooks();
+    f.sensors(sensorPacket(0, 2200, 500));
+    f.gamepad(gamepadPacket(0, 100, 4095));
+    QCOMPARE(f.axisLooks(), atStart);
+    f.gamepad(gamepadPacket(0, 100, 4000));
+    QVERIFY(f.axisLooks() != atStart);
+}
+
+void MainWindowTest::editingWidgetsShowTheEmptyRecord()
+{
+    WindowFixture f;
+    f.construct(false);
+    const config_report_ &c = f.config();
+    QCOMPARE(c.report_id, uint8_t(3));
+    QCOMPARE(c.block_no_3, uint8_t(3));
+    QCOMPARE(c.fw_minor, uint8_t(1));
+    for (const char *name : {"widget_axis_gas", "widget_axis_brake", "widget_axis_clutch"}) {
+        QCOMPARE(f.axis(name)->lowPin(), quint16(0));
+        QCOMPARE(f.axis(name)->highPin(), quint16(4095));
+    }
+    const QVector<quint16> zero(16, 0);
+    for (const char *name : {"widget_ro_1", "widget_ro_2", "widget_ro_3", "widget_shape"})
+        QCOMPARE(knotsOf(f.curve(name)), zero);
+    for (const char *name : {"comboBox_gas_profile", "comboBox_brake_profile", "comboBox_clutch_profile",
+                             "comboBox_CurrProfile"})
+        QCOMPARE(f.combo(name)->currentIndex(), 0);
+    for (const char *name : smoothingButtons)
+        QCOMPARE(f.button(name)->isChecked(), QByteArray(name).endsWith("_ns"));
+    QCOMPARE(f.clutchBox()->checkState(), Qt::Unchecked);
+    // Nothing in the record is left uninitialised.
+    for (uint8_t b : c.reserved_1)
+        QCOMPARE(b, uint8_t(0));
+}
+
+void MainWindowTest::knobDragReachesThePreviewBeforeTheSend()
+{
+    WindowFixture f;
+    QVERIFY(f.start());
+    f.ready();
+    f.combo("comboBox_CurrProfile")->setCurrentIndex(1);
+    CurveEditor *editor = f.curve("widget_shape");
+    QCOMPARE(knotsOf(editor), knotsOf(unitRecord().curve_2));
+
+    QSignalSpy sent(f.window.get(), &MainThread::putConfigPacket);
+    const QPoint knob = knobCentre(editor, 5);
+    dragWithMouse(editor, knob, knob - QPoint(0, 40));
+    QCOMPARE(sent.count(), 1);
+    const config_report_ out = sent.at(0).at(0).value<config_report_>();
+    QVERIFY(knotsOf(editor) != knotsOf(unitRecord().curve_2));
+    QCOMPARE(knotsOf(out.curve_2), knotsOf(editor));
+    QCOMPARE(knotsOf(f.curve("widget_ro_2")), knotsOf(editor));
+    QCOMPARE(knotsOf(out.curve_1), knotsOf(unitRecord().curve_1));
+    QCOMPARE(knotsOf(out.curve_3), knotsOf(unitRecord().curve_3));
+}
+
+void MainWindowTest::clickedButtonReachesItsSlotOnce_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : smoothingButtons)
+        QTest::newRow(name) << QString::fromLatin1(name);
+    for (const char *name : {"pushButton_Linear", "pushButton_exp1", "pushButton_exp2", "pushButton_arctg",
+                             "pushButton_tg", "pushButton_inverse"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// Each of these slots ends in one send; a second connection would send twice.
+void MainWindowTest::clickedButtonReachesItsSlotOnce()
+{
+    QFETCH(QString, name);
+    WindowFixture f;
+    QVERIFY(f.start());
+    f.ready();
+    QSignalSpy sent(f.window.get(), &MainThread::putConfigPacket);
+    QTest::mouseClick(f.button(name.toLatin1().constData()), Qt::LeftButton);
+    QCOMPARE(sent.count(), 1);
+}
+
+void MainWindowTest::simulatedTitleSurvivesRetranslation()
+{
+    WindowFixture f;
+    f.construct();
+    // The initial language's retranslation is still queued.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    const QString plain = f.window->windowTitle();
+    f.window->setSimulated(true);
+    QVERIFY(f.window->windowTitle().startsWith(plain));
+    QVERIFY(f.window->windowTitle().contains(QStringLiteral("simulated")));
+    const QString marked = f.window->windowTitle();
+
+    QEvent languageChange(QEvent::LanguageChange);
+    QApplication::sendEvent(f.window.get(), &languageChange);
+    QCOMPARE(f.window->windowTitle(), marked);
+
+    f.window->setSimulated(false);
+    QCOMPARE(f.window->windowTitle(), plain);
+}
+
+void MainWindowTest::resizeShowsThePictureOfTheConnectionState()
+{
+    WindowFixture f;
+    f.construct(false);
+    auto *label = f.child<AspectRatioPixmapLabel>("label");
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+
+    // What the label shows when handed the picture, scaled as the window scales it.
+    auto expected = [label](const char *path) {
+        AspectRatioPixmapLabel reference;
+        reference.resize(label->size());
+        reference.setPixmap(QPixmap(QString::fromLatin1(path)).scaled(label->size(), Qt::KeepAspectRatio,
+                                                                       Qt::SmoothTransformation));
+        return reference.scaledPixmap().toImage();
+    };
+
+    f.window->resize(900, 700);
+    QTRY_COMPARE(label->scaledPixmap().toImage(), expected(":/Images/not_connected.png"));
+    f.connected(true);
+    QCOMPARE(label->scaledPixmap().toImage(), expected(":/Images/new-pic.png"));
+    f.window->resize(1000, 800);
+    QTRY_COMPARE(label->scaledPixmap().toImage(), expected(":/Images/new-pic.png"));
+    f.connected(false);
+    QCOMPARE(label->scaledPixmap().toImage(), expected(":/Images/not_connected.png"));
+}
+
+void MainWindowTest::destructionStopsTheWorkerAndReleasesTheLink()
+{
+    WindowFixture f;
+    QVERIFY(f.start());
+    QVERIFY(!f.trace->closed);
+    f.window.reset();
+    QVERIFY(f.trace->closed);
+    QVERIFY(f.trace->destroyed);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
