@@ -7,7 +7,9 @@
 
 // Pixels below are worked out by hand from the painting arithmetic for a
 // vertical widget 120 x 300 (strip unit 40, fills from x 19 to 47) and a
-// horizontal one 666 x 90 (strip unit 30), pins at 1000 and 3000.
+// horizontal one 666 x 90 (strip unit 30), pins at 1000 and 3000. A drawn
+// rectangle's outline lies on its top and left rows and one past its right and
+// bottom ones.
 namespace {
 const QColor zone("#77217c");
 const QColor grey(Qt::lightGray);
@@ -57,14 +59,14 @@ private slots:
         QTest::addColumn<QVector<QPoint>>("points");
         QTest::addColumn<QVector<int>>("expected");
         QTest::newRow("v below low pin") << false << 500
-                                         << QVector<QPoint>{{30, 270}, {30, 290}, {30, 250}, {30, 150}, {43, 280}}
-                                         << QVector<int>{Grey, Grey, Background, Background, Grey};
+                                         << QVector<QPoint>{{30, 270}, {30, 290}, {30, 250}, {30, 150}, {43, 280}, {30, 263}, {30, 264}, {47, 280}, {48, 280}, {49, 280}}
+                                         << QVector<int>{Grey, Grey, Background, Background, Grey, Background, Grey, Grey, Grey, Background};
         QTest::newRow("v between pins") << false << 2000
-                                        << QVector<QPoint>{{30, 260}, {30, 240}, {30, 220}, {30, 190}, {30, 160}, {30, 140}, {30, 100}}
-                                        << QVector<int>{Grey, Grey, Zone, Zone, Zone, Background, Background};
+                                        << QVector<QPoint>{{30, 260}, {30, 240}, {30, 220}, {30, 190}, {30, 160}, {30, 140}, {30, 100}, {30, 153}, {30, 154}, {30, 155}}
+                                        << QVector<int>{Grey, Grey, Zone, Zone, Zone, Background, Background, Background, Grey, Zone};
         QTest::newRow("v above high pin") << false << 3500
-                                          << QVector<QPoint>{{30, 260}, {30, 150}, {30, 100}, {30, 70}, {30, 50}, {30, 30}}
-                                          << QVector<int>{Grey, Zone, Zone, Grey, Grey, Background};
+                                          << QVector<QPoint>{{30, 260}, {30, 150}, {30, 100}, {30, 70}, {30, 50}, {30, 30}, {30, 44}, {30, 45}}
+                                          << QVector<int>{Grey, Zone, Zone, Grey, Grey, Background, Background, Grey};
         QTest::newRow("v at full scale") << false << 4095
                                          << QVector<QPoint>{{30, 20}, {30, 150}, {30, 260}}
                                          << QVector<int>{Grey, Zone, Grey};
