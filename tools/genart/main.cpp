@@ -4,7 +4,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QImageWriter>
 #include <cstdio>
 
@@ -25,9 +25,9 @@ bool save(const QImage &img, const QString &path)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // Only QImage and QPainter on images: no windowing system, and no fonts
+    // (the lettering is drawn by hand), so the output is the same on every machine.
+    QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 2) {
         std::fprintf(stderr, "usage: genart <output directory>\n");
