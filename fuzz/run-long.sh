@@ -9,14 +9,13 @@ shift || true
 source fuzz/targets.sh
 [ $# -gt 0 ] && FUZZ_TARGETS=("$@")
 
-cmake -S fuzz -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build build/fuzz --parallel "$(nproc)" --target "${FUZZ_TARGETS[@]}"
+fuzz_build "${FUZZ_TARGETS[@]}"
 mkdir -p build/fuzz/artifacts
 for target in "${FUZZ_TARGETS[@]}"; do
   work=build/fuzz/corpus-${target#fuzz_}
   mkdir -p "$work"
   echo "fuzz: $target for ${SECONDS_EACH}s on $(nproc) jobs, corpus $work"
-  "build/fuzz/$target" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=4096 \
+  "build/fuzz/$target" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=4096 $(fuzz_args "$target") \
     -fork="$(nproc)" -ignore_crashes=0 -print_final_stats=1 \
     -artifact_prefix=build/fuzz/artifacts/ "$work" "fuzz/corpus/${target#fuzz_}"
 done

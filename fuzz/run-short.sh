@@ -8,15 +8,14 @@ cd "$(dirname "$0")/.."
 SECONDS_EACH=${1:-20}
 source fuzz/targets.sh
 
-cmake -S fuzz -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build build/fuzz --parallel "$(nproc)" --target "${FUZZ_TARGETS[@]}"
+fuzz_build "${FUZZ_TARGETS[@]}"
 mkdir -p build/fuzz/artifacts
 for target in "${FUZZ_TARGETS[@]}"; do
   corpus=fuzz/corpus/${target#fuzz_}
   # New inputs go to a scratch directory; the committed seeds stay as they are.
   scratch=$(mktemp -d)
   echo "fuzz: $target for ${SECONDS_EACH}s"
-  if ! "build/fuzz/$target" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=4096 \
+  if ! "build/fuzz/$target" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=4096 $(fuzz_args "$target") \
        -print_final_stats=1 -artifact_prefix=build/fuzz/artifacts/ "$scratch" "$corpus" \
        >"build/fuzz/$target.log" 2>&1; then
     tail -n 60 "build/fuzz/$target.log"

@@ -8,9 +8,10 @@ SRC=$PWD
 JOBS=${JOBS:-$(nproc)}
 WHICH=${1:-all}
 
-# The Windows cross build runs uninstrumented code under Wine; the native trees
-# already cover it here.
-COMMON=(-DCMAKE_BUILD_TYPE=Debug -DKORVANTA_WITH_DARKSTYLE=ON -DKORVANTA_WINDOWS_TESTS=OFF)
+COMMON=(-DCMAKE_BUILD_TYPE=Debug -DKORVANTA_WITH_DARKSTYLE=ON)
+# The Windows cross build runs uninstrumented code under Wine; the plain tree
+# runs it once already.
+SKIP='_win32$'
 
 run_tree() {
   local name=$1 flags=$2
@@ -18,11 +19,13 @@ run_tree() {
     -DCMAKE_CXX_FLAGS="-O1 -g -fno-omit-frame-pointer $flags" \
     -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null
   cmake --build "build/$name" --parallel "$JOBS"
-  (cd "build/$name" && ctest --output-on-failure --no-tests=error --parallel "$JOBS")
+  (cd "build/$name" && ctest --output-on-failure --no-tests=error --parallel "$JOBS" -E "$SKIP")
 }
 
 if [ "$WHICH" = asan ] || [ "$WHICH" = all ]; then
-  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+  # Full unwinding on malloc so that leak suppressions can match frames inside
+  # Qt, which is built without frame pointers.
+  export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:strict_string_checks=1:detect_stack_use_after_return=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   export LSAN_OPTIONS="suppressions=$SRC/fuzz/lsan.supp:print_suppressions=0"
   run_tree asan "-fsanitize=address,undefined -fno-sanitize-recover=all"
