@@ -7,14 +7,13 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 #include "device/config_report.h"
 #include "device/hidlink.h"
 #include "device/metatypes.h"
 #include "device/packets.h"
 #include "device/protocol.h"
-
-#include <mutex>
 
 class Worker : public QObject {
     Q_OBJECT
@@ -23,7 +22,8 @@ public:
     explicit Worker(std::unique_ptr<HidLink> link = makeHidapiLink(), QObject *parent = nullptr);
     ~Worker() override;
 
-    // Thread-safe: the loop notices it within one pass, closes the unit and returns.
+    // Thread-safe: the loop notices it within one pass, closes the unit, returns
+    // and quits the worker's thread, so its owner can wait() for it.
     void requestStop();
 
 signals:
