@@ -478,7 +478,21 @@ QImage pedalSet()
         else
             drawElastomerStack(p, u.cx, top, 1480);
         drawArm(p, u.cx, u.face.center().y());
-        drawFace(p, u.face);
+        // The pedal faces lean back, away from the viewer: their tops look narrower.
+        const QRectF f = u.face;
+        const qreal in = f.width() * 0.05;
+        QTransform lean;
+        if (QTransform::quadToQuad(QPolygonF({f.topLeft(), f.topRight(), f.bottomRight(), f.bottomLeft()}),
+                                   QPolygonF({f.topLeft() + QPointF(in, 0), f.topRight() - QPointF(in, 0),
+                                              f.bottomRight(), f.bottomLeft()}),
+                                   lean)) {
+            p.save();
+            p.setTransform(lean * view());
+            drawFace(p, f);
+            p.restore();
+        } else {
+            drawFace(p, f);
+        }
     }
     p.end();
     return img.convertToFormat(QImage::Format_RGBA64);
