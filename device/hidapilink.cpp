@@ -1,6 +1,6 @@
 #include "device/hidlink.h"
 
-#include <hidapi/hidapi.h>
+#include <hidapi.h>
 
 namespace {
 
