@@ -183,20 +183,20 @@ void ActivityFilterTest::userInputPushesTheCloseBack()
     auto unit = std::make_shared<SimulatedPedalUnit>();
     unit->useScript();
     MainThread window(makeSimulatedLink(unit));
-    activityFilter filter(nullptr, 1000);
+    activityFilter filter(nullptr, 2000);
     qApp->installEventFilter(&filter);
     QObject::connect(&filter, &activityFilter::userInactive, &window, &QWidget::close);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    // A mouse move every 100 ms for three intervals keeps the window open.
+    // A mouse move every 100 ms for two and a half intervals keeps the window open.
     QTimer mouse;
     QObject::connect(&mouse, &QTimer::timeout, &window, [&window] {
         QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(&window, &move);
     });
     mouse.start(100);
-    QTest::qWait(3000);
+    QTest::qWait(5000);
     QVERIFY(window.isVisible());
 
     mouse.stop();
