@@ -14,6 +14,7 @@
 #include "device/hidlink.h"
 #include "device/metatypes.h"
 #include "device/packets.h"
+#include "ui/curvepresets.h"
 
 class QThread;
 class Worker;
@@ -104,7 +105,7 @@ private:
     QTranslator qtTranslator;
     QString currentLanguage;
     bool device_connected = false;
-    static const uint16_t curve_presets[6][16];
+    static constexpr const uint16_t (&curve_presets)[PresetCount][16] = CURVE_PRESETS;
 
     // Additions of this build (see the .cpp files for why).
     std::unique_ptr<FileDialogs> fileDialogs;

@@ -3,6 +3,10 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <iterator>
+
+#include "ui/curvepresets.h"
+
 namespace art {
 namespace {
 
@@ -58,14 +62,12 @@ QPainterPath polyline(const QVector<QPointF> &points)
 
 const QVector<QVector<int>> &presetCurves()
 {
-    static const QVector<QVector<int>> rows = {
-        {0, 273, 546, 819, 1092, 1365, 1638, 1911, 2184, 2457, 2730, 3003, 3276, 3549, 3822, 4095},
-        {0, 0, 0, 0, 120, 307, 642, 1378, 2743, 3385, 3773, 3961, 4095, 4095, 4095, 4095},
-        {0, 0, 0, 0, 0, 0, 0, 0, 53, 147, 294, 548, 976, 1646, 2569, 4095},
-        {0, 833, 1607, 2205, 2710, 3156, 3543, 3825, 3989, 4095, 4095, 4095, 4095, 4095, 4095, 4095},
-        {0, 762, 1243, 1548, 1724, 1842, 1865, 1853, 1877, 1936, 2076, 2217, 2440, 2862, 3308, 4095},
-        {4095, 3822, 3549, 3276, 3003, 2730, 2457, 2184, 1911, 1638, 1365, 1092, 819, 546, 273, 0},
-    };
+    static const QVector<QVector<int>> rows = [] {
+        QVector<QVector<int>> r;
+        for (const auto &preset : CURVE_PRESETS)
+            r.append(QVector<int>(std::begin(preset), std::end(preset)));
+        return r;
+    }();
     return rows;
 }
 
