@@ -23,6 +23,7 @@
 
 #include "device/hidlink.h"
 #include "device/metatypes.h"
+#include "tests/ui/testrecords.h"
 #include "ui/mainthread.h"
 #include "widgets/axiscalibrationwidget.h"
 #include "widgets/axisgeometry.h"
@@ -77,12 +78,6 @@ inline const char *const smoothingButtons[] = {"pushButton_gs_ns", "pushButton_g
                                                "pushButton_br_ns", "pushButton_br_ls", "pushButton_br_hs",
                                                "pushButton_cl_ns", "pushButton_cl_ls", "pushButton_cl_hs"};
 
-inline void fillKnots(uint16_t *curve, int start, int step)
-{
-    for (int i = 0; i < 16; ++i)
-        curve[i] = static_cast<uint16_t>(start + i * step);
-}
-
 // A record with every field in range and telling values everywhere else.
 inline config_report_ unitRecord()
 {
@@ -126,25 +121,6 @@ inline config_report_ emptyRecordLike(const config_report_ &base)
     config_report_ c = base;
     fillEmptyConfig(c);
     return c;
-}
-
-inline bool sameBytes(const config_report_ &a, const config_report_ &b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-inline QVector<quint16> knotsOf(const CurveEditor *editor)
-{
-    QVector<quint16> v(16);
-    editor->getKnobs(v.data(), 16);
-    return v;
-}
-
-inline QVector<quint16> knotsOf(const uint16_t *curve)
-{
-    QVector<quint16> v(16);
-    std::memcpy(v.data(), curve, 16 * sizeof(quint16));
-    return v;
 }
 
 inline GamepadPacket gamepadPacket(uint16_t throttle, uint16_t brake, uint16_t clutch, uint8_t id = 1)

@@ -15,6 +15,7 @@
 
 #include "device/metatypes.h"
 #include "device/simulatedunit.h"
+#include "tests/ui/testrecords.h"
 #include "ui/mainthread.h"
 #include "widgets/axiscalibrationwidget.h"
 #include "widgets/curveeditor.h"
@@ -50,12 +51,6 @@ struct ReadyWindow {
     const config_report_ &config() const { return window->config(); }
 };
 
-inline void fillCurve(uint16_t *curve, int start, int step)
-{
-    for (int i = 0; i < 16; ++i)
-        curve[i] = static_cast<uint16_t>(start + i * step);
-}
-
 // A record with three different curves, all levels and flags in range.
 inline config_report_ sampleConfig()
 {
@@ -73,9 +68,9 @@ inline config_report_ sampleConfig()
     c.brake_high = 3800;
     c.clutch_low = 300;
     c.clutch_high = 3700;
-    fillCurve(c.curve_1, 0, 273);
-    fillCurve(c.curve_2, 1000, 100);
-    fillCurve(c.curve_3, 4000, -200);
+    fillKnots(c.curve_1, 0, 273);
+    fillKnots(c.curve_2, 1000, 100);
+    fillKnots(c.curve_3, 4000, -200);
     c.gas_profile = 0;
     c.brake_profile = 1;
     c.clutch_profile = 2;
@@ -89,25 +84,6 @@ inline config_report_ sampleConfig()
     c.crc_2 = 0x22222222;
     c.crc_3 = 0x33333333;
     return c;
-}
-
-inline QVector<quint16> knobsOf(const CurveEditor *editor)
-{
-    QVector<quint16> v(16);
-    editor->getKnobs(v.data(), 16);
-    return v;
-}
-
-inline QVector<quint16> curveOf(const uint16_t *curve)
-{
-    QVector<quint16> v(16);
-    std::memcpy(v.data(), curve, 16 * sizeof(quint16));
-    return v;
-}
-
-inline bool sameRecord(const config_report_ &a, const config_report_ &b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 inline config_report_ sentRecord(const QSignalSpy &spy, int index)

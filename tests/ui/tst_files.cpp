@@ -93,9 +93,9 @@ config_report_ otherConfig()
     c.brake_high = 3333;
     c.clutch_low = 44;
     c.clutch_high = 4044;
-    fillCurve(c.curve_1, 4095, -100);
-    fillCurve(c.curve_2, 10, 250);
-    fillCurve(c.curve_3, 2000, 5);
+    fillKnots(c.curve_1, 4095, -100);
+    fillKnots(c.curve_2, 10, 250);
+    fillKnots(c.curve_3, 2000, 5);
     c.gas_profile = 2;
     c.brake_profile = 0;
     c.clutch_profile = 1;
@@ -123,9 +123,9 @@ class FilesTest : public QObject {
     // What a user sees of the record in the widgets.
     void compareWidgetsWith(const config_report_ &c)
     {
-        QCOMPARE(knobsOf(ready->curve("widget_ro_1")), curveOf(c.curve_1));
-        QCOMPARE(knobsOf(ready->curve("widget_ro_2")), curveOf(c.curve_2));
-        QCOMPARE(knobsOf(ready->curve("widget_ro_3")), curveOf(c.curve_3));
+        QCOMPARE(knotsOf(ready->curve("widget_ro_1")), knotsOf(c.curve_1));
+        QCOMPARE(knotsOf(ready->curve("widget_ro_2")), knotsOf(c.curve_2));
+        QCOMPARE(knotsOf(ready->curve("widget_ro_3")), knotsOf(c.curve_3));
         QCOMPARE(ready->child<AxisCalibrationWidget>("widget_axis_gas")->lowPin(), c.gas_low);
         QCOMPARE(ready->child<AxisCalibrationWidget>("widget_axis_brake")->highPin(), c.brake_high);
         QCOMPARE(ready->child<AxisCalibrationWidget>("widget_axis_clutch")->lowPin(), c.clutch_low);
@@ -171,7 +171,7 @@ private slots:
         QCOMPARE(asked[0].filter, filter);
         QVERIFY(dialogs->messages.isEmpty());
         QCOMPARE(sent.count(), 0);
-        QVERIFY(sameRecord(ready->config(), sampleConfig()));
+        QVERIFY(sameBytes(ready->config(), sampleConfig()));
         QVERIFY(QDir(dir->path()).isEmpty());
     }
 
@@ -208,8 +208,8 @@ private slots:
 
         QVERIFY(dialogs->messages.isEmpty());
         QCOMPARE(sent.count(), 1);
-        QVERIFY(sameRecord(sentRecord(sent, 0), saved));
-        QVERIFY(sameRecord(ready->config(), saved));
+        QVERIFY(sameBytes(sentRecord(sent, 0), saved));
+        QVERIFY(sameBytes(ready->config(), saved));
     }
 
     void loadTakesAtMostOneRecord_data()
@@ -280,7 +280,7 @@ private slots:
         QCOMPARE(dialogs->messages[0].title, QString("Unable to open file"));
         QCOMPARE(dialogs->messages[0].text, probe.errorString());
         QCOMPARE(sent.count(), 0);
-        QVERIFY(sameRecord(ready->config(), sampleConfig()));
+        QVERIFY(sameBytes(ready->config(), sampleConfig()));
         compareWidgetsWith(sampleConfig());
     }
 

@@ -27,13 +27,13 @@ const QVector<quint16> inverseKnots = knots({4095, 3822, 3549, 3276, 3003, 2730,
 config_report_ profilesConfig()
 {
     config_report_ c = sampleConfig();
-    fillCurve(c.curve_1, 50, 200);
+    fillKnots(c.curve_1, 50, 200);
     return c;
 }
 
 QVector<quint16> curveOfProfile(const config_report_ &c, int profile)
 {
-    return curveOf(profile == 0 ? c.curve_1 : profile == 1 ? c.curve_2 : c.curve_3);
+    return knotsOf(profile == 0 ? c.curve_1 : profile == 1 ? c.curve_2 : c.curve_3);
 }
 
 uint8_t &levelOf(config_report_ &c, const QString &axis)
@@ -90,9 +90,9 @@ private slots:
         for (int index : choices)
             ready->combo("comboBox_CurrProfile")->setCurrentIndex(index);
 
-        QCOMPARE(knobsOf(ready->curve("widget_shape")), curveOfProfile(profilesConfig(), shown));
+        QCOMPARE(knotsOf(ready->curve("widget_shape")), curveOfProfile(profilesConfig(), shown));
         QCOMPARE(sent.count(), 0);
-        QVERIFY(sameRecord(ready->config(), profilesConfig()));
+        QVERIFY(sameBytes(ready->config(), profilesConfig()));
     }
 
     void clickingPreviewSelectsItsProfile_data()
@@ -114,7 +114,7 @@ private slots:
             QTest::mouseClick(ready->curve(name.toLatin1().constData()), Qt::LeftButton);
 
         QCOMPARE(ready->combo("comboBox_CurrProfile")->currentIndex(), shown);
-        QCOMPARE(knobsOf(ready->curve("widget_shape")), curveOfProfile(profilesConfig(), shown));
+        QCOMPARE(knotsOf(ready->curve("widget_shape")), curveOfProfile(profilesConfig(), shown));
         QCOMPARE(sent.count(), 0);
     }
 
@@ -137,22 +137,22 @@ private slots:
         sendMouse(editor, QEvent::MouseButtonRelease, start + QPoint(0, 25 * moves), Qt::LeftButton, Qt::NoButton);
 
         QCOMPARE(sent.count(), moves);
-        const QVector<quint16> edited = knobsOf(editor);
+        const QVector<quint16> edited = knotsOf(editor);
         QVERIFY(edited[knob] < before.curve_3[knob]);
         const CurveGeometry::Layout layout = CurveGeometry::layoutFor(editor->width(), editor->height());
         for (int i = 0; i < moves; ++i) {
             const config_report_ record = sentRecord(sent, i);
-            QCOMPARE(curveOf(record.curve_1), curveOf(before.curve_1));
-            QCOMPARE(curveOf(record.curve_2), curveOf(before.curve_2));
+            QCOMPARE(knotsOf(record.curve_1), knotsOf(before.curve_1));
+            QCOMPARE(knotsOf(record.curve_2), knotsOf(before.curve_2));
             // Each send already holds the knob as that move left it.
             const int top = start.y() + 25 * (i + 1) - layout.knobSize / 2;
             QCOMPARE(record.curve_3[knob], CurveGeometry::valueOfKnobTop(top, layout));
         }
-        QCOMPARE(curveOf(sentRecord(sent, moves - 1).curve_3), edited);
-        QCOMPARE(curveOf(ready->config().curve_3), edited);
-        QCOMPARE(knobsOf(ready->curve("widget_ro_3")), edited);
-        QCOMPARE(knobsOf(ready->curve("widget_ro_1")), curveOf(before.curve_1));
-        QCOMPARE(knobsOf(ready->curve("widget_ro_2")), curveOf(before.curve_2));
+        QCOMPARE(knotsOf(sentRecord(sent, moves - 1).curve_3), edited);
+        QCOMPARE(knotsOf(ready->config().curve_3), edited);
+        QCOMPARE(knotsOf(ready->curve("widget_ro_3")), edited);
+        QCOMPARE(knotsOf(ready->curve("widget_ro_1")), knotsOf(before.curve_1));
+        QCOMPARE(knotsOf(ready->curve("widget_ro_2")), knotsOf(before.curve_2));
     }
 
     void presetReplacesCurrentProfile_data()
@@ -181,12 +181,12 @@ private slots:
         QCOMPARE(sent.count(), 1);
         const config_report_ record = sentRecord(sent, 0);
         const char *const previews[3] = {"widget_ro_1", "widget_ro_2", "widget_ro_3"};
-        QCOMPARE(knobsOf(ready->curve("widget_shape")), expected);
+        QCOMPARE(knotsOf(ready->curve("widget_shape")), expected);
         for (int p = 0; p < 3; ++p) {
             const QVector<quint16> want = p == profile ? expected : curveOfProfile(profilesConfig(), p);
             QCOMPARE(curveOfProfile(record, p), want);
             QCOMPARE(curveOfProfile(ready->config(), p), want);
-            QCOMPARE(knobsOf(ready->curve(previews[p])), want);
+            QCOMPARE(knotsOf(ready->curve(previews[p])), want);
         }
     }
 
@@ -208,9 +208,9 @@ private slots:
         };
         const uint16_t throttle = expectedOutput(2048, c.gas_low, c.gas_high, exp2Knots);
         const uint16_t brake = expectedOutput(1500, c.brake_low, c.brake_high, exp2Knots);
-        const uint16_t clutch = expectedOutput(1000, c.clutch_low, c.clutch_high, curveOf(c.curve_1));
-        QVERIFY(throttle != expectedOutput(2048, c.gas_low, c.gas_high, curveOf(c.curve_2)));
-        QVERIFY(brake != expectedOutput(1500, c.brake_low, c.brake_high, curveOf(c.curve_2)));
+        const uint16_t clutch = expectedOutput(1000, c.clutch_low, c.clutch_high, knotsOf(c.curve_1));
+        QVERIFY(throttle != expectedOutput(2048, c.gas_low, c.gas_high, knotsOf(c.curve_2)));
+        QVERIFY(brake != expectedOutput(1500, c.brake_low, c.brake_high, knotsOf(c.curve_2)));
         QTRY_COMPARE_WITH_TIMEOUT(ready->unit->currentOutputs().throttle, throttle, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(ready->unit->currentOutputs().brake, brake, 20000);
         QCOMPARE(ready->unit->currentOutputs().clutch, clutch);
