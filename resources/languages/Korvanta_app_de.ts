@@ -126,6 +126,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source> (simulated pedal set)</source>
+        <translation> (simuliertes Pedalset)</translation>
+    </message>
+    <message>
         <source>App version: </source>
         <translation type="unfinished"></translation>
     </message>

@@ -126,6 +126,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source> (simulated pedal set)</source>
+        <translation> (simulated pedal set)</translation>
+    </message>
+    <message>
         <source>App version: </source>
         <translation type="unfinished"></translation>
     </message>

@@ -126,6 +126,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source> (simulated pedal set)</source>
+        <translation> (имитация педального блока)</translation>
+    </message>
+    <message>
         <source>App version: </source>
         <translation type="unfinished"></translation>
     </message>

@@ -141,7 +141,7 @@ void MainWindowTest::simulatedTitleSurvivesRetranslation()
     const QString plain = f.window->windowTitle();
     f.window->setSimulated(true);
     QVERIFY(f.window->windowTitle().startsWith(plain));
-    QVERIFY(f.window->windowTitle().contains(QStringLiteral("simulated")));
+    QVERIFY(f.window->windowTitle().size() > plain.size());
     const QString marked = f.window->windowTitle();
 
     QEvent languageChange(QEvent::LanguageChange);
