@@ -1,0 +1,24 @@
+// A bare QMainWindow program, the yardstick for the tool's start-up and memory.
+//   bench_child_bare [--hold MS]
+
+#include <QApplication>
+#include <QMainWindow>
+
+#include <cstring>
+
+#include "benchcommon.h"
+
+int main(int argc, char *argv[])
+{
+    int hold = 0;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (!std::strcmp(argv[i], "--hold"))
+            hold = std::atoi(argv[i + 1]);
+
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.resize(800, 600);
+    bench::FirstFrame frame(&window, hold);
+    window.show();
+    return app.exec();
+}
