@@ -18,6 +18,8 @@ constexpr int CatchUpLimit = 1000;
 constexpr int ScriptRest = 200;
 constexpr int ScriptFull = 3900;
 constexpr int ScriptStrokeMs = 2000;   // press and release of one pedal
+// Script time a tick stands for when no stream runs (reports made on demand).
+constexpr uint64_t OnDemandTickUs = 10000;
 
 void normaliseFraming(config_report_ &c)
 {
@@ -49,6 +51,9 @@ struct SimulatedPedalUnit::State {
     int rateHz = 100;
     Clock::time_point nextTick{};
     uint32_t tick = 0;
+    // Advanced by each tick's period, so the script neither divides by a
+    // stopped rate nor jumps when the rate changes.
+    uint64_t scriptUs = 0;
     uint32_t newestHandedOut = 0;
     bool scripted = true;
     std::array<uint16_t, 3> sensors{};          // throttle, brake, clutch
@@ -83,7 +88,7 @@ struct SimulatedPedalUnit::State {
 
     void runScript()
     {
-        const uint64_t ms = static_cast<uint64_t>(tick) * 1000u / static_cast<uint64_t>(rateHz);
+        const uint64_t ms = scriptUs / 1000u;
         const uint64_t cycle = 3u * ScriptStrokeMs;
         const int active = static_cast<int>((ms % cycle) / ScriptStrokeMs);
         const int within = static_cast<int>(ms % ScriptStrokeMs);
@@ -126,6 +131,7 @@ struct SimulatedPedalUnit::State {
     void produceLive()
     {
         ++tick;
+        scriptUs += rateHz > 0 ? 1000000u / static_cast<uint64_t>(rateHz) : OnDemandTickUs;
         if (scripted)
             runScript();
         computeOutputs();

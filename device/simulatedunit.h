@@ -36,33 +36,31 @@ public:
     SimulatedPedalUnit(const SimulatedPedalUnit &) = delete;
     SimulatedPedalUnit &operator=(const SimulatedPedalUnit &) = delete;
 
-    // --- Host side; reached through makeSimulatedLink(). Same contract as HidLink.
+    // Host side, reached through makeSimulatedLink(); same contract as HidLink.
     bool hostOpen();
     int hostRead(uint8_t *buffer, size_t length, int milliseconds);
     int hostWrite(const uint8_t *report, size_t length);
     void hostClose();
 
-    // --- Plugging
     void setPresent(bool present);   // absent: opens fail
     void unplug();                   // opens fail, and an open handle's reads/writes fail
     void replug();                   // present again; the host must open anew
     bool isOpen() const;
 
-    // --- Streaming: one sensor report and one gamepad report per tick.
+    // Streaming: one sensor report and one gamepad report per tick.
     void setReportRate(int hz);      // default 100; 0 stops the stream
     // Deterministic default motion: pedals pressed and released in turn.
     void useScript();
     // Fixed raw sensor values (0..4095); stops the script.
     void setPedals(uint16_t throttle, uint16_t brake, uint16_t clutch);
-    // Queues one sensor and one gamepad report now, whatever the rate.
+    // Queues one sensor and one gamepad report now, whatever the rate; with the
+    // stream stopped each such tick moves the script on by 10 ms.
     void emitLiveReports();
 
-    // --- Configuration
     config_report_ config() const;           // as the unit stores it (report id 3, valid CRCs)
     void setConfig(const config_report_ &config);
     void sendConfig();                       // queues the three blocks unasked
 
-    // --- Faults
     void setBadCrcBlock(int block);          // 1..3: that read-back block goes out with a wrong CRC; 0 off
     enum class AckFault { None, Stale, Missing };
     void setAckFault(AckFault fault, int block = 0);   // block 1..3, or 0 for all
@@ -70,7 +68,7 @@ public:
     void injectReport(const uint8_t *bytes, size_t length);   // queued as received from the unit
     void injectRandomReports(size_t count, uint32_t seed);
 
-    // --- Outputs the unit computes from its sensors and configuration.
+    // Outputs the unit computes from its sensors and configuration.
     // Sensor bytes 8..11 of each streamed report carry a running tick number
     // (little-endian) so tests can tell how old a delivered packet is.
     struct Outputs { uint16_t throttle, brake, clutch; };
@@ -79,7 +77,6 @@ public:
     static uint16_t mapToPins(uint16_t raw, uint16_t low, uint16_t high);
     static uint16_t applyCurve(uint16_t value, const uint16_t knots[16]);
 
-    // --- Observation
     std::vector<Report> hostReports() const;  // everything the host wrote since the last clear
     void clearHostReports();
     size_t hostCodeCount(uint8_t code) const; // REPORT_HOST reports with that code since the last clear

@@ -18,7 +18,10 @@ constexpr int MaxReportsPerPass = 128;
 
 } // namespace
 
-Worker::Worker(std::unique_ptr<HidLink> link_, QObject *parent) : QObject(parent), link(std::move(link_)) {}
+Worker::Worker(std::unique_ptr<HidLink> link_, QObject *parent)
+    : QObject(parent), link(link_ ? std::move(link_) : makeHidapiLink())
+{
+}
 
 Worker::~Worker() = default;
 

@@ -18,7 +18,8 @@
 class Worker : public QObject {
     Q_OBJECT
 public:
-    // The link defaults to hidapi; tests and the demo hand in the simulated unit.
+    // The link defaults to hidapi (also for a null link); tests and the demo
+    // hand in the simulated unit.
     explicit Worker(std::unique_ptr<HidLink> link = makeHidapiLink(), QObject *parent = nullptr);
     ~Worker() override;
 

@@ -3,6 +3,7 @@
 // for 32-bit Windows) and the Qt tests. Each checker returns an empty string on
 // success, otherwise what went wrong.
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -22,8 +23,6 @@ inline std::string hex(uint32_t v)
     s << "0x" << std::hex << std::uppercase << v;
     return s.str();
 }
-
-// ---------------------------------------------------------------- CRC
 
 // Bytewise CRC-32/MPEG-2 (poly 0x04C11DB7, init 0xFFFFFFFF, no reflection, no
 // final XOR), written independently of the code under test.
@@ -99,8 +98,6 @@ inline std::string checkCrc(const CrcCase &c)
     return {};
 }
 
-// ---------------------------------------------------------------- records
-
 inline config_report_ recordWith(uint8_t fill)
 {
     config_report_ c;
@@ -150,8 +147,6 @@ inline std::string checkEmptyConfig()
             return "empty record changed byte " + std::to_string(off);
     return {};
 }
-
-// ---------------------------------------------------------------- staging
 
 inline uint8_t sequenceByte(const Report &block, int k)
 {
@@ -242,8 +237,6 @@ inline std::string checkRestaging()
         return "acknowledgement of the write with sequence 0 ignored";
     return {};
 }
-
-// ---------------------------------------------------------------- received reports
 
 inline Report deviceBlock(int k, uint8_t fill, bool goodCrc = true)
 {
@@ -401,8 +394,6 @@ inline std::string checkReceived(const ReceivedCase &c)
     return fail.empty() ? std::string() : std::string(c.name) + ": " + fail;
 }
 
-// ---------------------------------------------------------------- per-pass sends
-
 struct PassCase {
     const char *name;
     uint8_t passCounter;
@@ -481,8 +472,6 @@ inline std::string checkHeartbeatWrapAndDfuOnce()
     return {};
 }
 
-// ---------------------------------------------------------------- robustness
-
 // Random, truncated and mutated reports: nothing but what valid reports cause
 // may change. Bounded; deterministic seed.
 inline std::string checkRandomReports(int iterations, uint32_t seed)
@@ -550,8 +539,6 @@ inline std::string checkRandomReports(int iterations, uint32_t seed)
     }
     return {};
 }
-
-// ---------------------------------------------------------------- simulated unit
 
 struct PinCase {
     const char *name;
@@ -629,6 +616,43 @@ inline std::string checkFactoryConfig()
         return "factory profiles or smoothing";
     if (c.fw_minor != SimulatedPedalUnit::FirmwareMinor || c.clutch_enabled != 1)
         return "factory fw_minor or clutch";
+    return {};
+}
+
+// The default motion with the stream stopped: reports made on demand follow
+// the same script, each pedal pressed and released in turn, throttle first.
+inline std::string checkScript()
+{
+    std::vector<std::array<uint16_t, 3>> runs[2];
+    for (auto &run : runs) {
+        auto unit = std::make_shared<SimulatedPedalUnit>();
+        unit->setReportRate(0);
+        auto link = makeSimulatedLink(unit);
+        if (!link->open())
+            return "script: open";
+        for (int i = 0; i < 600; ++i) {
+            unit->emitLiveReports();
+            run.push_back(unit->currentSensors());
+            uint8_t buffer[REPORT_SIZE];
+            while (link->readTimeout(buffer, sizeof buffer, 0) > 0) {
+            }
+        }
+    }
+    if (runs[0] != runs[1])
+        return "script: two units moved differently";
+    std::vector<int> pressedOrder;
+    for (const auto &sensors : runs[0]) {
+        int pressed = -1;
+        for (int a = 0; a < 3; ++a) {
+            if (sensors[a] <= sensors[(a + 1) % 3] || sensors[a] <= sensors[(a + 2) % 3])
+                continue;
+            pressed = a;
+        }
+        if (pressed >= 0 && sensors[pressed] > 3000 && (pressedOrder.empty() || pressedOrder.back() != pressed))
+            pressedOrder.push_back(pressed);
+    }
+    if (pressedOrder != std::vector<int>{0, 1, 2})
+        return "script: pedals not pressed in turn";
     return {};
 }
 

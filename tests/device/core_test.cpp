@@ -44,6 +44,7 @@ int main()
     table("unit pins", cases::pinCases(), cases::checkPins);
     table("unit curve", cases::curveCases(), cases::checkCurve);
     report("unit factory config", cases::checkFactoryConfig());
+    report("unit script", cases::checkScript());
     report("unit full transfer", cases::checkFullTransfer());
     report("unit faults", cases::checkUnitFaults());
 

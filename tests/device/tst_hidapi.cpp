@@ -11,10 +11,17 @@ class TestHidapiLink : public QObject {
 private slots:
     void initTestCase() { registerDeviceMetaTypes(); }
 
+    void noUnitMeansNotConnectedAndZeros_data()
+    {
+        QTest::addColumn<bool>("nullLink");
+        QTest::newRow("default link") << false;
+        QTest::newRow("null link falls back to hidapi") << true;
+    }
     void noUnitMeansNotConnectedAndZeros()
     {
+        QFETCH(bool, nullLink);
         QThread thread;
-        auto *worker = new Worker();   // the hidapi link
+        auto *worker = nullLink ? new Worker(nullptr) : new Worker();
         worker->moveToThread(&thread);
         QObject window;
         QVector<bool> connected;
@@ -28,6 +35,7 @@ private slots:
 
         QTRY_VERIFY_WITH_TIMEOUT(connected.size() >= 2, 20000);
         QVERIFY(!connected.contains(true));
+        QVERIFY(!gamepads.isEmpty() && !sensors.isEmpty());
         for (const GamepadPacket &p : gamepads)
             QVERIFY(p.bytes == zeroGamepadPacket().bytes);
         for (const SensorPacket &p : sensors)

@@ -104,7 +104,8 @@ private slots:
 
     void unitTransfers()
     {
-        for (const std::string &fail : {cases::checkFactoryConfig(), cases::checkFullTransfer(), cases::checkUnitFaults()})
+        for (const std::string &fail : {cases::checkFactoryConfig(), cases::checkScript(), cases::checkFullTransfer(),
+                                       cases::checkUnitFaults()})
             QVERIFY2(fail.empty(), fail.c_str());
     }
 
