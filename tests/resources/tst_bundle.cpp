@@ -262,6 +262,9 @@ void BundleTest::windowsIconHasNineSizes()
             QVERIFY(img.loadFromData(data, "PNG"));
             QCOMPARE(img.size(), QSize(256, 256));
             QVERIFY(img.hasAlphaChannel());
+            // The window icon where the executable carries none: the same logo.
+            const QImage bundled(QStringLiteral(":/Images/logo.png"));
+            QCOMPARE(img.convertToFormat(QImage::Format_ARGB32), bundled.convertToFormat(QImage::Format_ARGB32));
             continue;
         }
         QVERIFY(data.size() >= 40 + sizes[i] * sizes[i] * 4);

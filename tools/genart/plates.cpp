@@ -62,14 +62,24 @@ QImage disconnectedStamp()
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::black);
+        // One draw per statement: the order of arguments is unspecified, and the
+        // picture must come out the same whichever compiler builds the generator.
         for (int i = 0; i < 2600; ++i) {
             const qreal r = 0.6 + rng.generateDouble() * rng.generateDouble() * 4.5;
-            p.drawEllipse(QPointF(rng.bounded(ink.width()), rng.bounded(ink.height())), r, r * (0.5 + rng.generateDouble()));
+            const qreal x = rng.bounded(ink.width());
+            const qreal y = rng.bounded(ink.height());
+            const qreal squash = 0.5 + rng.generateDouble();
+            p.drawEllipse(QPointF(x, y), r, r * squash);
         }
         for (int i = 0; i < 40; ++i) {
             const qreal y = rng.bounded(ink.height());
-            p.setPen(QPen(QColor(0, 0, 0, 120 + rng.bounded(100)), 0.8 + rng.generateDouble() * 1.8));
-            p.drawLine(QPointF(rng.bounded(ink.width()), y), QPointF(rng.bounded(ink.width()), y + rng.bounded(-8, 8)));
+            const int alpha = 120 + rng.bounded(100);
+            const qreal width = 0.8 + rng.generateDouble() * 1.8;
+            p.setPen(QPen(QColor(0, 0, 0, alpha), width));
+            const qreal x0 = rng.bounded(ink.width());
+            const qreal x1 = rng.bounded(ink.width());
+            const qreal dy = rng.bounded(-8, 8);
+            p.drawLine(QPointF(x0, y), QPointF(x1, y + dy));
         }
     }
     {
