@@ -19,6 +19,8 @@ constexpr int Patience = 15000;   // ms; generous, only bounds a failing wait
 struct WriteLog {
     std::mutex mutex;
     std::vector<Report> writes;
+    // This many read requests are logged but never reach the unit, as if lost.
+    int readRequestsToLose = 0;
 
     std::vector<Report> snapshot()
     {
@@ -53,6 +55,10 @@ public:
             std::memcpy(r.data(), report, std::min(length, r.size()));
             std::lock_guard<std::mutex> lock(log->mutex);
             log->writes.push_back(r);
+            if (r[1] == HOST_READ_CONFIG && log->readRequestsToLose > 0) {
+                --log->readRequestsToLose;
+                return static_cast<int>(length);
+            }
         }
         return inner->write(report, length);
     }
@@ -180,6 +186,7 @@ private slots:
     void pluggedInLater()
     {
         Harness h(false);
+        h.log->readRequestsToLose = 5;
         h.start();
         QTRY_VERIFY_WITH_TIMEOUT(!h.connected.isEmpty(), Patience);
         h.unit->replug();
@@ -193,7 +200,10 @@ private slots:
         // Asked on every pass until block 1 came, then never again.
         const auto firstAck = std::find_if(writes.begin(), writes.end(), [](const Report &r) { return r[1] == HOST_ACK_BLOCK1; });
         QVERIFY(firstAck != writes.end());
-        QVERIFY(std::count_if(writes.begin(), firstAck, [](const Report &r) { return r[1] == HOST_READ_CONFIG; }) >= 1);
+        // One request per pass: the lost ones, then the one the unit answered
+        // before the next pass read its block 1.
+        QCOMPARE(std::count_if(writes.begin(), firstAck, [](const Report &r) { return r[1] == HOST_READ_CONFIG; }), 6);
+        QVERIFY(std::count_if(writes.begin(), firstAck, [](const Report &r) { return r[1] == HOST_HEARTBEAT; }) == 1);
         QVERIFY(h.passes(5));
         const std::vector<Report> later = h.log->snapshot();
         const auto ack = std::find_if(later.begin(), later.end(), [](const Report &r) { return r[1] == HOST_ACK_BLOCK1; });
