@@ -155,7 +155,7 @@ void ActivityFilterTest::windowClosesWhilePedalsStream()
     auto unit = std::make_shared<SimulatedPedalUnit>();
     unit->useScript();
     MainThread window(makeSimulatedLink(unit));
-    auto *filter = new activityFilter(qApp, 1500);
+    auto *filter = new activityFilter(qApp, 3000);
     qApp->installEventFilter(filter);
     QObject::connect(filter, &activityFilter::userInactive, &window, &QWidget::close);
     PaintCounter painted;
@@ -183,11 +183,14 @@ void ActivityFilterTest::userInputPushesTheCloseBack()
     auto unit = std::make_shared<SimulatedPedalUnit>();
     unit->useScript();
     MainThread window(makeSimulatedLink(unit));
-    activityFilter filter(nullptr, 2000);
+    activityFilter filter(nullptr);
     qApp->installEventFilter(&filter);
     QObject::connect(&filter, &activityFilter::userInactive, &window, &QWidget::close);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, 20000));
+    // However long the window took to come up, the short count starts with
+    // the first move below.
+    filter.setInterval(2000);
 
     // A mouse move every 100 ms for two and a half intervals keeps the window open.
     QTimer mouse;

@@ -2,10 +2,12 @@
 // of the system locale while running, and the texts after each switch.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include <memory>
@@ -45,7 +47,7 @@ public:
 };
 
 struct Texts {
-    QString windowTitle, save, throttleLabel, sensor, throttle, brake, clutch;
+    QString windowTitle, save, throttleLabel, sensor, throttle, brake, clutch, calibrationTab, profile2;
 };
 
 const QString russianTitle = QStringLiteral("Утилита настройки педалей KORVANTA°");
@@ -55,18 +57,23 @@ const QString germanTitle = QStringLiteral("KORVANTA° Pedal Setting Utility");
 Texts textsFor(const QString &language)
 {
     if (language == "ru")
-        return {russianTitle, "Сохранить конфигурацию", "Профиль оси газа", "Датчик", "Акселератор", "Тормоз", "Сцепление"};
+        return {russianTitle, "Сохранить конфигурацию", "Профиль оси газа", "Датчик", "Акселератор", "Тормоз", "Сцепление",
+                "Калибровка", "Профиль 2"};
     if (language == "en")
-        return {englishTitle, "Save config", "Throttle", "Sensor", "Throttle", "Brake", "Clutch"};
+        return {englishTitle, "Save config", "Throttle", "Sensor", "Throttle", "Brake", "Clutch", "Calibration",
+                "Profile 2"};
     if (language == "de")
-        return {germanTitle, "Konfiguration speichern", "Gaspedal", "Sensor", "Gaspedal", "Bremse", "Kupplung"};
+        return {germanTitle, "Konfiguration speichern", "Gaspedal", "Sensor", "Gaspedal", "Bremse", "Kupplung",
+                "Kalibrierung", "Profill 2"};
     if (language == "fr")
         return {"Utilitaire de réglage de la pédale KORVANTA°", "Enregistrer la configuration", "Accélérateur",
-                "Détecteur", "Accélérateur", "Frein", "Embrayage"};
+                "Détecteur", "Accélérateur", "Frein", "Embrayage", "Calibrage", "Profil 2"};
     if (language == "fi")
-        return {"KORVANTA° kalibrointityökalu", "Tallenna asetukset", "Kaasu", "Sensori", "Kaasu", "Jarru", "Kytkin"};
+        return {"KORVANTA° kalibrointityökalu", "Tallenna asetukset", "Kaasu", "Sensori", "Kaasu", "Jarru", "Kytkin",
+                "Kalibrointi", "Profiili 2"};
     // No catalogue: the texts as the window writes them.
-    return {russianTitle, "Save config", "Профиль оси газа", "Датчик", "Акселератор", "Тормоз", "Сцепление"};
+    return {russianTitle, "Save config", "Профиль оси газа", "Датчик", "Акселератор", "Тормоз", "Сцепление",
+            "Калибровка", "Профиль 2"};
 }
 
 } // namespace
@@ -90,6 +97,8 @@ class LanguageTest : public QObject {
         overrideSystemLocaleName(systemLocale);
         window = std::make_unique<MainThread>(std::make_unique<AbsentUnit>());
         window->installEventFilter(&changes);
+        // A selected item that must survive every retranslation.
+        window->findChild<QComboBox *>("comboBox_CurrProfile")->setCurrentIndex(1);
         window->show();
         settle();
         changes.count = 0;
@@ -128,6 +137,10 @@ class LanguageTest : public QObject {
         QCOMPARE(AxisCalibrationWidgetTest::title(axis("widget_axis_gas")), want.throttle);
         QCOMPARE(AxisCalibrationWidgetTest::title(axis("widget_axis_brake")), want.brake);
         QCOMPARE(AxisCalibrationWidgetTest::title(axis("widget_axis_clutch")), want.clutch);
+        QCOMPARE(window->findChild<QTabWidget *>("tabWidget")->tabText(0), want.calibrationTab);
+        const auto *profile = window->findChild<QComboBox *>("comboBox_CurrProfile");
+        QCOMPARE(profile->currentIndex(), 1);
+        QCOMPARE(profile->currentText(), want.profile2);
     }
 
 private slots:

@@ -21,6 +21,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/language.h"
 #include "device/hidlink.h"
 #include "device/metatypes.h"
 #include "tests/ui/testrecords.h"
@@ -29,6 +30,14 @@
 #include "widgets/axisgeometry.h"
 #include "widgets/curveeditor.h"
 #include "widgets/curvegeometry.h"
+
+// The axis widget keeps the values it shows to itself; its test hook reads them.
+class AxisCalibrationWidgetTest {
+public:
+    static quint16 sensor(const AxisCalibrationWidget *w) { return w->sensorValue; }
+    static quint16 output(const AxisCalibrationWidget *w) { return w->outputValue; }
+    static int percent(const AxisCalibrationWidget *w) { return w->percent; }
+};
 
 // What became of a link after the window let go of it.
 struct LinkTrace {
@@ -177,6 +186,8 @@ struct WindowFixture {
     void construct(bool linkOpens = true)
     {
         registerDeviceMetaTypes();
+        // English, whatever the machine's locale: the texts tests expect.
+        overrideSystemLocaleName(QStringLiteral("en_US"));
         window = std::make_unique<MainThread>(std::make_unique<SilentLink>(trace, linkOpens));
     }
 

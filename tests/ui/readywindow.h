@@ -13,6 +13,7 @@
 #include <cstring>
 #include <memory>
 
+#include "app/language.h"
 #include "device/metatypes.h"
 #include "device/simulatedunit.h"
 #include "tests/ui/testrecords.h"
@@ -27,6 +28,9 @@ struct ReadyWindow {
     bool start()
     {
         registerDeviceMetaTypes();
+        // The expected captions and messages are the English ones, whatever
+        // the machine's locale.
+        overrideSystemLocaleName(QStringLiteral("en_US"));
         window = std::make_unique<MainThread>(makeSimulatedLink(unit));
         QPushButton *save = button("pushButton_save");
         if (!save)

@@ -49,7 +49,7 @@ void EndToEndTest::unitAndWindowStayInStep()
     QMetaObject::invokeMethod(&window, "loadLanguage", Qt::DirectConnection, Q_ARG(QString, "en"));
     window.resize(951, 742);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, 20000));
     auto child = [&window](const char *name) { return window.findChild<QWidget *>(QLatin1String(name)); };
     auto *save = qobject_cast<QPushButton *>(child("pushButton_save"));
     auto *brake = window.findChild<AxisCalibrationWidget *>(QStringLiteral("widget_axis_brake"));

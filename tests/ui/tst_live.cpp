@@ -50,11 +50,8 @@ private:
 
 void LiveTest::init()
 {
-    // The language is chosen from the system locale; these texts are the
-    // English ones, which the catalogue leaves as written.
     f = std::make_unique<WindowFixture>();
     QVERIFY(f->start());
-    QMetaObject::invokeMethod(f->window.get(), "loadLanguage", Qt::DirectConnection, Q_ARG(QString, "en"));
 }
 
 void LiveTest::cleanup() { f.reset(); }
@@ -98,6 +95,10 @@ void LiveTest::outputsAboveFullScaleShowFullScale()
     const QVector<QImage> full = f->axisLooks();
     f->gamepad(gamepadPacket(5000, 65535, 4096));
     QCOMPARE(f->axisLooks(), full);
+    for (const char *name : {"widget_axis_gas", "widget_axis_brake", "widget_axis_clutch"}) {
+        QCOMPARE(AxisCalibrationWidgetTest::output(f->axis(name)), quint16(4095));
+        QCOMPARE(AxisCalibrationWidgetTest::percent(f->axis(name)), 100);
+    }
     f->gamepad(gamepadPacket(4094, 4094, 4094));
     QVERIFY(f->axisLooks() != full);
 

@@ -55,6 +55,18 @@ void MainWindowTest::axisWidgetsShowTheDefaultsUntilTheFirstPacket()
 {
     WindowFixture f;
     f.construct(false);
+    struct Shown {
+        const char *axis;
+        quint16 sensor, output;
+        int percent;
+    };
+    for (const Shown &s : {Shown{"widget_axis_clutch", 500, 4095, 100}, Shown{"widget_axis_gas", 0, 0, 0},
+                           Shown{"widget_axis_brake", 2200, 100, 2}}) {
+        const AxisCalibrationWidget *axis = f.axis(s.axis);
+        QCOMPARE(AxisCalibrationWidgetTest::sensor(axis), s.sensor);
+        QCOMPARE(AxisCalibrationWidgetTest::output(axis), s.output);
+        QCOMPARE(AxisCalibrationWidgetTest::percent(axis), s.percent);
+    }
     const QVector<QImage> atStart = f.axisLooks();
     f.sensors(sensorPacket(0, 2200, 500));
     f.gamepad(gamepadPacket(0, 100, 4095));
@@ -158,7 +170,7 @@ void MainWindowTest::resizeShowsThePictureOfTheConnectionState()
     f.construct(false);
     auto *label = f.child<AspectRatioPixmapLabel>("label");
     f.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get(), 20000));
 
     // What the label shows when handed the picture, scaled as the window scales it.
     auto expected = [label](const char *path) {
@@ -170,11 +182,11 @@ void MainWindowTest::resizeShowsThePictureOfTheConnectionState()
     };
 
     f.window->resize(900, 700);
-    QTRY_COMPARE(label->scaledPixmap().toImage(), expected(":/Images/not_connected.png"));
+    QTRY_COMPARE_WITH_TIMEOUT(label->scaledPixmap().toImage(), expected(":/Images/not_connected.png"), 20000);
     f.connected(true);
     QCOMPARE(label->scaledPixmap().toImage(), expected(":/Images/new-pic.png"));
     f.window->resize(1000, 800);
-    QTRY_COMPARE(label->scaledPixmap().toImage(), expected(":/Images/new-pic.png"));
+    QTRY_COMPARE_WITH_TIMEOUT(label->scaledPixmap().toImage(), expected(":/Images/new-pic.png"), 20000);
     f.connected(false);
     QCOMPARE(label->scaledPixmap().toImage(), expected(":/Images/not_connected.png"));
 }

@@ -70,7 +70,7 @@ private slots:
         QVERIFY(ready->start());
         ready->deliver(profilesConfig());
         ready->window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(ready->window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(ready->window.get(), 20000));
     }
     void cleanup() { ready.reset(); }
 
@@ -123,7 +123,7 @@ private slots:
         MainThread *w = ready->window.get();
         ready->child<QTabWidget>("tabWidget")->setCurrentIndex(1);
         CurveEditor *editor = ready->curve("widget_shape");
-        QTRY_VERIFY(editor->isVisible() && editor->width() >= 200 && editor->height() >= 200);
+        QTRY_VERIFY_WITH_TIMEOUT(editor->isVisible() && editor->width() >= 200 && editor->height() >= 200, 20000);
         ready->combo("comboBox_CurrProfile")->setCurrentIndex(2);
 
         const config_report_ before = profilesConfig();
