@@ -21,6 +21,10 @@ struct WriteLog {
     std::vector<Report> writes;
     // This many read requests are logged but never reach the unit, as if lost.
     int readRequestsToLose = 0;
+    // The unit's newest tick when the worker's latest pass began reading (the
+    // only read that waits); set on the worker thread.
+    std::shared_ptr<SimulatedPedalUnit> unit;
+    std::atomic<uint32_t> passStartTick{0};
 
     std::vector<Report> snapshot()
     {
@@ -47,7 +51,12 @@ public:
     {
     }
     bool open() override { return inner->open(); }
-    int readTimeout(uint8_t *buffer, size_t length, int ms) override { return inner->readTimeout(buffer, length, ms); }
+    int readTimeout(uint8_t *buffer, size_t length, int ms) override
+    {
+        if (ms > 0 && log->unit)
+            log->passStartTick = log->unit->currentTick();
+        return inner->readTimeout(buffer, length, ms);
+    }
     int write(const uint8_t *report, size_t length) override
     {
         {
@@ -102,6 +111,7 @@ struct Harness {
     {
         unit->setPresent(present);
         unit->setReportRate(rateHz);
+        log->unit = unit;
         worker = new Worker(std::make_unique<RecordingLink>(makeSimulatedLink(unit), log));
         worker->moveToThread(&thread);
         QObject::connect(&thread, &QThread::started, worker, &Worker::processData);
@@ -367,13 +377,14 @@ private slots:
     {
         Harness h(true, 1000);
         // Checked on the worker thread at the moment of emission: the packet
-        // is the newest the unit handed out and nothing older waits behind it.
+        // is the newest the unit handed out, and the unit made it after the
+        // pass began (a loop that fell behind would hand on older ones).
         std::atomic<int> stale{0}, emitted{0};
         QObject::connect(h.worker, &Worker::putSensorPacket, h.worker, [&](SensorPacket p) {
             if (isZero(p))
                 return;
             ++emitted;
-            if (tickOf(p) != h.unit->newestTickHandedOut() || h.unit->queuedReports() != 0)
+            if (tickOf(p) != h.unit->newestTickHandedOut() || tickOf(p) <= h.log->passStartTick)
                 ++stale;
         }, Qt::DirectConnection);
         h.start();
