@@ -33,7 +33,13 @@ if [ "$WHICH" = asan ] || [ "$WHICH" = all ]; then
 fi
 
 if [ "$WHICH" = tsan ] || [ "$WHICH" = all ]; then
-  export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$SRC/fuzz/tsan.supp:print_suppressions=0"
+  # Reports go to files and do not change exit codes; tsan-check.py then fails
+  # the run on every report in which both accesses are our own code (Qt is not
+  # instrumented, see fuzz/tsan.supp).
+  LOGS=$SRC/build/tsan/tsan-logs
+  rm -rf "$LOGS" && mkdir -p "$LOGS"
+  export TSAN_OPTIONS="halt_on_error=0:exitcode=0:log_path=$LOGS/tsan:second_deadlock_stack=1:suppressions=$SRC/fuzz/tsan.supp:print_suppressions=0"
   run_tree tsan "-fsanitize=thread"
   unset TSAN_OPTIONS
+  python3 fuzz/tsan-check.py "$LOGS"
 fi
