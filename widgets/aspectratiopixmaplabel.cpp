@@ -2,6 +2,8 @@
 
 #include <QResizeEvent>
 
+#include <climits>
+
 AspectRatioPixmapLabel::AspectRatioPixmapLabel(QWidget *parent)
     : QLabel(parent)
 {
@@ -21,7 +23,10 @@ int AspectRatioPixmapLabel::heightForWidth(int width) const
 {
     if (pix.isNull())
         return height();
-    return static_cast<int>(static_cast<double>(pix.height()) * width / pix.width());
+    // A tall picture asked about a huge width would not fit an int; converting
+    // such a double is undefined, so the answer is held to the int range.
+    const double h = static_cast<double>(pix.height()) * width / pix.width();
+    return static_cast<int>(qBound(double(INT_MIN), h, double(INT_MAX)));
 }
 
 QSize AspectRatioPixmapLabel::sizeHint() const

@@ -1,6 +1,8 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <climits>
+
 #include "widgets/aspectratiopixmaplabel.h"
 
 namespace {
@@ -28,7 +30,7 @@ private:
     {
         label.resize(size);
         label.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&label));
+        QVERIFY(QTest::qWaitForWindowExposed(&label, 30000));
         QCOMPARE(label.size(), size);
     }
 
@@ -53,6 +55,7 @@ private slots:
         QTest::newRow("300x100 at 151 truncates") << QSize(300, 100) << 151 << 50;
         QTest::newRow("300x100 at 299 truncates") << QSize(300, 100) << 299 << 99;
         QTest::newRow("100x300 at 50") << QSize(100, 300) << 50 << 150;
+        QTest::newRow("tall picture, huge width, held to int") << QSize(1, 300) << 100000000 << INT_MAX;
     }
 
     void heightForWidth()

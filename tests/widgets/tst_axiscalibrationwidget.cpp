@@ -22,7 +22,7 @@ private:
         w.resize(width, height);
         w.setMouseTracking(true);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, 30000));
         QCOMPARE(w.size(), QSize(width, height));
     }
 

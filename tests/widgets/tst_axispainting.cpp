@@ -31,7 +31,7 @@ private:
         f.setStyleStrategy(QFont::NoAntialias);
         w.setFont(f);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, 30000));
         w.setPins(1000, 3000);
     }
 

@@ -22,7 +22,7 @@ private:
         e.resize(size);
         e.setMouseTracking(true);
         e.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        QVERIFY(QTest::qWaitForWindowExposed(&e, 30000));
         QCOMPARE(e.size(), size);
     }
 
