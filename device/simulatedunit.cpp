@@ -557,6 +557,8 @@ public:
 
     bool open() override
     {
+        // As with hidapi, opening again first lets go of the handle held.
+        close();
         opened = unit->hostOpen();
         return opened;
     }

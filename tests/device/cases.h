@@ -860,8 +860,8 @@ inline std::string checkUnitFaults()
     {
         // The input queue holds 64 reports and drops the newest.
         CoreHost host(makeSimulatedLink(unit));
-        if (!host.link->open())
-            return "queue: open";
+        if (!host.link->open() || !host.link->open())
+            return "queue: open, or open again on the same link";
         for (int i = 0; i < 70; ++i) {
             const uint8_t r[3] = {REPORT_DEVICE, 0x77, static_cast<uint8_t>(i)};
             unit->injectReport(r, sizeof r);
