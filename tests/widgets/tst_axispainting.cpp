@@ -2,6 +2,8 @@
 #include <QGuiApplication>
 #include <QtTest>
 
+#include <cmath>
+
 #include "widgets/axiscalibrationwidget.h"
 #include "widgets/axisgeometry.h"
 
@@ -193,10 +195,15 @@ private slots:
 
     void sensorCaptionColour_data()
     {
+        // low < 0: the low pin is placed so that the room below it is the
+        // bold width of four spaces, rounded up, plus `room` pixels.
         QTest::addColumn<int>("low");
+        QTest::addColumn<int>("room");
         QTest::addColumn<bool>("crowded");
-        QTest::newRow("low pin at the bottom") << 0 << true;
-        QTest::newRow("low pin well above the bottom") << 1000 << false;
+        QTest::newRow("low pin at the bottom") << 0 << 0 << true;
+        QTest::newRow("low pin well above the bottom") << 1000 << 0 << false;
+        QTest::newRow("a pixel short of four bold spaces") << -1 << -1 << true;
+        QTest::newRow("four bold spaces, rounded up") << -1 << 0 << false;
     }
 
     void sensorCaptionColour()
@@ -204,18 +211,25 @@ private slots:
         if (!fontsAvailable())
             QSKIP("no fonts to draw text with");
         QFETCH(int, low);
+        QFETCH(int, room);
         QFETCH(bool, crowded);
+
+        QFont bold = QGuiApplication::font();
+        bold.setWeight(75);
+        const qreal fourSpaces = QFontMetricsF(bold).horizontalAdvance(QStringLiteral("    "));
+        if (low < 0) {
+            const int below = int(std::ceil(fourSpaces)) + room;
+            // Smallest value whose row lies `below` pixels above the bottom.
+            low = (below * 4095 + 299) / 300;
+        }
+        const int lowPinPos = AxisGeometry::pixelOfValue(low, 300, 0, 4095, false);
+        QCOMPARE(fourSpaces > 300 - lowPinPos, crowded);
+
         AxisCalibrationWidget w;
         prepare(w, false);
         w.setBarColor(Qt::green);
         w.setLowPin(quint16(low));
         w.setSensorValue(0);
-
-        QFont bold = QGuiApplication::font();
-        bold.setWeight(75);
-        const qreal fourSpaces = QFontMetricsF(bold).horizontalAdvance(QStringLiteral("    "));
-        const int lowPinPos = AxisGeometry::pixelOfValue(low, 300, 0, 4095, false);
-        QCOMPARE(fourSpaces > 300 - lowPinPos, crowded);
 
         const QImage without = w.grab().toImage();
         w.setSensorTitle(QStringLiteral("Sensor"));
