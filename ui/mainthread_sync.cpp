@@ -88,6 +88,11 @@ void MainThread::refreshAllConfigs()
     ui->widget_axis_gas->setHighPin(ui_config.gas_high);
     ui->widget_axis_brake->setHighPin(ui_config.brake_high);
     ui->widget_axis_clutch->setHighPin(ui_config.clutch_high);
+    // A low pin at or above the old high pin was held below that old pin; now
+    // that the high pins stand where they belong, place the low pins again.
+    ui->widget_axis_gas->setLowPin(ui_config.gas_low);
+    ui->widget_axis_brake->setLowPin(ui_config.brake_low);
+    ui->widget_axis_clutch->setLowPin(ui_config.clutch_low);
 
     ui->widget_ro_1->setKnobs(ui_config.curve_1, KnotCount);
     ui->widget_ro_2->setKnobs(ui_config.curve_2, KnotCount);

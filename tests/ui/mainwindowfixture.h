@@ -37,6 +37,8 @@ public:
     static quint16 sensor(const AxisCalibrationWidget *w) { return w->sensorValue; }
     static quint16 output(const AxisCalibrationWidget *w) { return w->outputValue; }
     static int percent(const AxisCalibrationWidget *w) { return w->percent; }
+    static int lowPinPos(const AxisCalibrationWidget *w) { return w->lowPinPos; }
+    static int highPinPos(const AxisCalibrationWidget *w) { return w->highPinPos; }
 };
 
 // What became of a link after the window let go of it.

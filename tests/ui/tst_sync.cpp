@@ -22,6 +22,8 @@ private slots:
     void refreshKeepsTheEditedProfile_data();
     void refreshKeepsTheEditedProfile();
     void everyUserChangeSendsTheWholeRecord();
+    void pinsLandWhereTheirValuesAreWhateverCameBefore_data();
+    void pinsLandWhereTheirValuesAreWhateverCameBefore();
 
 private:
     config_report_ gatherAndSend();
@@ -249,6 +251,35 @@ void SyncTest::everyUserChangeSendsTheWholeRecord()
     // Choosing the profile to edit is not a change of the record.
     f->combo("comboBox_CurrProfile")->setCurrentIndex(2);
     QCOMPARE(sent.count(), 3);
+}
+
+void SyncTest::pinsLandWhereTheirValuesAreWhateverCameBefore_data()
+{
+    QTest::addColumn<int>("oldLow");
+    QTest::addColumn<int>("oldHigh");
+    QTest::addColumn<int>("newLow");
+    QTest::addColumn<int>("newHigh");
+    QTest::newRow("range moves above the old high pin") << 0 << 2000 << 3000 << 4000;
+    QTest::newRow("range moves below the old low pin") << 3000 << 4000 << 0 << 1000;
+    QTest::newRow("range narrows inside") << 0 << 4095 << 1500 << 2500;
+}
+
+void SyncTest::pinsLandWhereTheirValuesAreWhateverCameBefore()
+{
+    QFETCH(int, oldLow);
+    QFETCH(int, oldHigh);
+    QFETCH(int, newLow);
+    QFETCH(int, newHigh);
+    config_report_ c = unitRecord();
+    c.gas_low = quint16(oldLow);
+    c.gas_high = quint16(oldHigh);
+    f->ready(c);
+    c.gas_low = quint16(newLow);
+    c.gas_high = quint16(newHigh);
+    f->deliver(c);
+    const AxisCalibrationWidget *gas = f->axis("widget_axis_gas");
+    QCOMPARE(AxisCalibrationWidgetTest::lowPinPos(gas), pinRow(gas, quint16(newLow)));
+    QCOMPARE(AxisCalibrationWidgetTest::highPinPos(gas), pinRow(gas, quint16(newHigh)));
 }
 
 QTEST_MAIN(SyncTest)
