@@ -86,14 +86,22 @@ void AxisCalibrationWidget::setPins(quint16 low, quint16 high)
 
 void AxisCalibrationWidget::setSensorValue(quint16 value)
 {
-    sensorValue = static_cast<quint16>(qMin<int>(value, maximum));
+    const quint16 clamped = static_cast<quint16>(qMin<int>(value, maximum));
+    // Live packets arrive ~100 times a second; a pedal at rest repaints nothing.
+    if (clamped == sensorValue)
+        return;
+    sensorValue = clamped;
     update();
 }
 
 void AxisCalibrationWidget::setOutputValue(quint16 value)
 {
-    outputValue = static_cast<quint16>(qMin<int>(value, maximum));
-    percent = percentOf(value, maximum);
+    const quint16 clamped = static_cast<quint16>(qMin<int>(value, maximum));
+    const int newPercent = percentOf(value, maximum);
+    if (clamped == outputValue && newPercent == percent)
+        return;
+    outputValue = clamped;
+    percent = newPercent;
     update();
 }
 

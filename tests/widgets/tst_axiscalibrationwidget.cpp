@@ -49,6 +49,37 @@ private slots:
         QCOMPARE(mo->method(mo->methodOffset() + 1).name(), QByteArray("map"));
     }
 
+    // Live values arrive far more often than a pedal moves.
+    void unchangedLiveValuesRepaintNothing()
+    {
+        struct PaintCounter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    ++paints;
+                return false;
+            }
+        } counter;
+        AxisCalibrationWidget w;
+        showAt(w, 120, 300, false);
+        w.setSensorValue(1000);
+        w.setOutputValue(2000);
+        QCoreApplication::processEvents();
+        w.installEventFilter(&counter);
+
+        w.setSensorValue(1000);
+        w.setOutputValue(2000);
+        w.setSensorValue(5000);   // clamps to 4095: a change
+        QTRY_COMPARE_WITH_TIMEOUT(counter.paints, 1, 20000);
+        const int before = counter.paints;
+        w.setSensorValue(4095);
+        w.setSensorValue(6000);
+        w.setOutputValue(2000);
+        QTest::qWait(50);
+        QCOMPARE(counter.paints, before);
+    }
+
     void pixelOfValue_data()
     {
         QTest::addColumn<bool>("horizontal");
