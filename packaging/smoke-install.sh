@@ -97,7 +97,10 @@ if [ "$MODE" = "--chroot" ]; then
     command -v debootstrap >/dev/null || apt-get install -y --no-install-recommends debootstrap >>"$LOG" 2>&1
     note "debootstrap minimal Debian 12 into $BASE"
     rm -rf "$BASE"
-    if ! debootstrap --variant=minbase bookworm "$BASE" http://deb.debian.org/debian >>"$LOG" 2>&1; then
+    # The archive this machine's apt already uses (deb822 or one-line sources).
+    MIRROR=$(awk '/^URIs:/ && $2 !~ /security/ {print $2; exit}' /etc/apt/sources.list.d/*.sources 2>/dev/null || true)
+    [ -n "$MIRROR" ] || MIRROR=$(awk '$1 == "deb" && $2 !~ /security/ {print $2; exit}' /etc/apt/sources.list 2>/dev/null || true)
+    if [ -z "$MIRROR" ] || ! debootstrap --variant=minbase bookworm "$BASE" "$MIRROR" >>"$LOG" 2>&1; then
       # No archive to be had is no fault of the package; the unpacked check still runs.
       note "WARNING: debootstrap failed (see $LOG); falling back to the unpacked check"
       rm -rf "$BASE"
