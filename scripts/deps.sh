@@ -12,7 +12,7 @@ BUILD_PKGS=(build-essential cmake pkg-config qtbase5-dev qttools5-dev qttools5-d
 # The Windows core tests: MinGW cross compiler and 32-bit Wine. Fuzzing and
 # sanitizers: clang with its runtimes.
 TEST_PKGS=(g++-mingw-w64-i686 wine clang libclang-rt-14-dev xvfb xauth
-           debootstrap desktop-file-utils appstream)
+           debootstrap desktop-file-utils appstream file)
 
 want=("${BUILD_PKGS[@]}")
 if [ "${1:-}" = "--test" ]; then want+=("${TEST_PKGS[@]}" "wine32:i386"); fi
