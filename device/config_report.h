@@ -84,6 +84,24 @@ static_assert(offsetof(config_report_, sequence_3) == 162, "");
 static_assert(offsetof(config_report_, reserved_3) == 163, "");
 static_assert(offsetof(config_report_, crc_3) == 188, "");
 
+// Knots in each response curve.
+constexpr uint8_t CURVE_KNOTS = 16;
+
+// The curve a profile index (0..2) names; null for any other index.
+inline uint16_t *profileCurve(config_report_ &config, uint8_t profile)
+{
+    switch (profile) {
+    case 0: return config.curve_1;
+    case 1: return config.curve_2;
+    case 2: return config.curve_3;
+    default: return nullptr;
+    }
+}
+inline const uint16_t *profileCurve(const config_report_ &config, uint8_t profile)
+{
+    return profileCurve(const_cast<config_report_ &>(config), profile);
+}
+
 // Writes the values of the record the window holds while no unit is connected.
 // The sequence bytes, CRC words and reserved bytes keep what they held.
 void fillEmptyConfig(config_report_ &config);

@@ -18,11 +18,7 @@
 #include "widgets/axiscalibrationwidget.h"
 #include "widgets/curveeditor.h"
 
-#define CHECK(cond)                                                                                \
-    do {                                                                                           \
-        if (!(cond))                                                                               \
-            __builtin_trap();                                                                      \
-    } while (0)
+#include "check.h"
 
 namespace {
 

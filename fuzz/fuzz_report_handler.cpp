@@ -15,11 +15,7 @@
 
 #include "device/protocol.h"
 
-#define CHECK(cond)                                                                                \
-    do {                                                                                           \
-        if (!(cond))                                                                               \
-            __builtin_trap();                                                                      \
-    } while (0)
+#include "check.h"
 
 namespace {
 

@@ -141,7 +141,7 @@ MainThread::~MainThread()
 
 void MainThread::setFileDialogs(std::unique_ptr<FileDialogs> dialogs)
 {
-    fileDialogs = std::move(dialogs);
+    fileDialogs = dialogs ? std::move(dialogs) : std::make_unique<FileDialogs>();
 }
 
 void MainThread::setSimulated(bool on)

@@ -37,7 +37,7 @@ public:
 
     // The record as the window holds it (tests and benchmarks read it).
     const config_report_ &config() const { return ui_config; }
-    // Replaces the dialogs of the file slots (tests answer them).
+    // Replaces the dialogs of the file slots (tests answer them); null restores the Qt dialogs.
     void setFileDialogs(std::unique_ptr<FileDialogs> dialogs);
     // Marks the window title as a simulated pedal set (the demo).
     void setSimulated(bool simulated);

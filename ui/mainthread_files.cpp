@@ -15,9 +15,6 @@ QString configFileFilter()
 
 void MainThread::saveToFile()
 {
-    if (!fileDialogs)
-        fileDialogs = std::make_unique<FileDialogs>();
-
     const QString fileName = fileDialogs->getSaveFileName(this, tr("Save Config File"), configFileFilter());
     if (fileName.isEmpty())
         return;
@@ -54,9 +51,6 @@ void MainThread::saveToFile()
 
 void MainThread::loadFromFile()
 {
-    if (!fileDialogs)
-        fileDialogs = std::make_unique<FileDialogs>();
-
     const QString fileName = fileDialogs->getOpenFileName(this, tr("Open Config File"), configFileFilter());
     if (fileName.isEmpty())
         return;

@@ -3,17 +3,7 @@
 #include "ui_mainthread.h"
 
 namespace {
-constexpr quint8 KnotCount = 16;
-
-uint16_t *profileCurve(config_report_ &config, uint8_t profile)
-{
-    switch (profile) {
-    case 0: return config.curve_1;
-    case 1: return config.curve_2;
-    case 2: return config.curve_3;
-    default: return nullptr;
-    }
-}
+constexpr quint8 KnotCount = CURVE_KNOTS;
 
 CurveEditor *profilePreview(Ui::MainThread *ui, uint8_t profile)
 {

@@ -5,7 +5,7 @@
 #include "ui_mainthread.h"
 
 namespace {
-constexpr quint8 KnotCount = 16;
+constexpr quint8 KnotCount = CURVE_KNOTS;
 
 // The last checked button of the three wins; none checked keeps the level.
 void gatherSmoothing(uint8_t &level, const QPushButton *none, const QPushButton *light, const QPushButton *strong)
@@ -99,9 +99,9 @@ void MainThread::refreshAllConfigs()
     ui->widget_ro_3->setKnobs(ui_config.curve_3, KnotCount);
     // The editor shows the profile being edited: the next knob drag is stored
     // into current_profile's curve, so it must start from that curve.
-    const uint16_t *edited = current_profile == 1 ? ui_config.curve_2
-                             : current_profile == 2 ? ui_config.curve_3
-                                                    : ui_config.curve_1;
+    const uint16_t *edited = profileCurve(ui_config, current_profile);
+    if (!edited)
+        edited = ui_config.curve_1;
     ui->widget_shape->setKnobs(edited, KnotCount);
 
     ui->comboBox_gas_profile->setCurrentIndex(ui_config.gas_profile);

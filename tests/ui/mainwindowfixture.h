@@ -92,14 +92,7 @@ inline const char *const smoothingButtons[] = {"pushButton_gs_ns", "pushButton_g
 // A record with every field in range and telling values everywhere else.
 inline config_report_ unitRecord()
 {
-    config_report_ c;
-    std::memset(&c, 0, sizeof c);
-    c.report_id = 3;
-    c.block_no = 1;
-    c.report_id_2 = 3;
-    c.block_no_2 = 2;
-    c.report_id_3 = 3;
-    c.block_no_3 = 3;
+    config_report_ c = framedRecord();
     c.gas_low = 110;
     c.gas_high = 3910;
     c.brake_low = 220;

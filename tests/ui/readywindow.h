@@ -58,14 +58,7 @@ struct ReadyWindow {
 // A record with three different curves, all levels and flags in range.
 inline config_report_ sampleConfig()
 {
-    config_report_ c;
-    std::memset(&c, 0, sizeof c);
-    c.report_id = 3;
-    c.block_no = 1;
-    c.report_id_2 = 3;
-    c.block_no_2 = 2;
-    c.report_id_3 = 3;
-    c.block_no_3 = 3;
+    config_report_ c = framedRecord();
     c.gas_low = 100;
     c.gas_high = 3900;
     c.brake_low = 200;

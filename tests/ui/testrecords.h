@@ -8,6 +8,20 @@
 #include "device/config_report.h"
 #include "widgets/curveeditor.h"
 
+// A zeroed record with the window's framing bytes (3/1, 3/2, 3/3).
+inline config_report_ framedRecord()
+{
+    config_report_ c;
+    std::memset(&c, 0, sizeof c);
+    c.report_id = 3;
+    c.block_no = 1;
+    c.report_id_2 = 3;
+    c.block_no_2 = 2;
+    c.report_id_3 = 3;
+    c.block_no_3 = 3;
+    return c;
+}
+
 inline void fillKnots(uint16_t *curve, int start, int step)
 {
     for (int i = 0; i < 16; ++i)
