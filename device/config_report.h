@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "device/scale.h"
+
 #pragma pack(push, 1)
 struct config_report_ {
     // Block 1
@@ -17,7 +19,7 @@ struct config_report_ {
     uint16_t clutch_high;
     uint16_t brake_high;
     uint16_t gas_high;
-    uint16_t curve_1[16];
+    uint16_t curve_1[CURVE_KNOTS];
     uint8_t clutch_profile;
     uint8_t brake_profile;
     uint8_t gas_profile;
@@ -32,14 +34,14 @@ struct config_report_ {
     // Block 2
     uint8_t report_id_2;
     uint8_t block_no_2;
-    uint16_t curve_2[16];
+    uint16_t curve_2[CURVE_KNOTS];
     uint8_t sequence_2;
     uint8_t reserved_2[25];
     uint32_t crc_2;
     // Block 3
     uint8_t report_id_3;
     uint8_t block_no_3;
-    uint16_t curve_3[16];
+    uint16_t curve_3[CURVE_KNOTS];
     uint8_t sequence_3;
     uint8_t reserved_3[25];
     uint32_t crc_3;
@@ -83,9 +85,6 @@ static_assert(offsetof(config_report_, curve_3) == 130, "");
 static_assert(offsetof(config_report_, sequence_3) == 162, "");
 static_assert(offsetof(config_report_, reserved_3) == 163, "");
 static_assert(offsetof(config_report_, crc_3) == 188, "");
-
-// Knots in each response curve.
-constexpr uint8_t CURVE_KNOTS = 16;
 
 // The curve a profile index (0..2) names; null for any other index.
 inline uint16_t *profileCurve(config_report_ &config, uint8_t profile)
