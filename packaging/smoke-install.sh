@@ -31,7 +31,8 @@ CONTENTS=$(dpkg-deb -c "$DEB" | awk '{print $6}')
 for path in ./usr/bin/Korvanta_app \
             ./usr/share/applications/org.korvanta.PedalTuning.desktop \
             ./usr/share/metainfo/org.korvanta.PedalTuning.metainfo.xml \
-            ./usr/lib/udev/rules.d/70-korvanta-pedals.rules; do
+            ./usr/lib/udev/rules.d/70-korvanta-pedals.rules \
+            ./usr/share/doc/korvanta-pedal-tuning/copyright; do
   grep -qxF "$path" <<<"$CONTENTS" || fail "missing $path"
 done
 for size in 16 24 32 48 64 128 256; do
