@@ -5,9 +5,11 @@
 
 #include <cstdint>
 
+#include "device/scale.h"
+
 enum CurvePreset { PresetLinear, PresetArctg, PresetExp1, PresetExp2, PresetTg, PresetInverse, PresetCount };
 
-inline constexpr uint16_t CURVE_PRESETS[PresetCount][16] = {
+inline constexpr uint16_t CURVE_PRESETS[PresetCount][CURVE_KNOTS] = {
     {0, 273, 546, 819, 1092, 1365, 1638, 1911, 2184, 2457, 2730, 3003, 3276, 3549, 3822, 4095},
     {0, 0, 0, 0, 120, 307, 642, 1378, 2743, 3385, 3773, 3961, 4095, 4095, 4095, 4095},
     {0, 0, 0, 0, 0, 0, 0, 0, 53, 147, 294, 548, 976, 1646, 2569, 4095},

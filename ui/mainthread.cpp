@@ -1,7 +1,7 @@
+// The window itself: its construction, the worker thread, the title and the state picture.
 #include "ui/mainthread.h"
 
 #include <QApplication>
-#include <QColor>
 #include <QComboBox>
 #include <QFile>
 #include <QIcon>
@@ -10,24 +10,20 @@
 
 #include <cstdio>
 
-#include "app/language.h"
 #include "device/worker.h"
 #include "ui/filedialogs.h"
+#include "ui/language.h"
 #include "ui_mainthread.h"
+#include "widgets/palette.h"
 
 namespace {
-const QColor accentColor("#77217c");
-
 struct AxisDefaults {
     quint16 low, high, sensor, output;
 };
 
-void setUpAxis(AxisCalibrationWidget *axis, const QString &title, const QString &sensorTitle,
-               const AxisDefaults &d)
+void setUpAxis(AxisCalibrationWidget *axis, const AxisDefaults &d)
 {
-    axis->setTitle(title);
-    axis->setSensorTitle(sensorTitle);
-    axis->setBarColor(accentColor);
+    axis->setBarColor(accentColor());
     axis->setHorizontal(false);
     axis->setBarOffset(10);
     axis->setPins(d.low, d.high);
@@ -64,13 +60,28 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
         ui->tabWidget->setStyleSheet(QString());
     }
 
-    setUpAxis(ui->widget_axis_clutch, tr("Сцепление"), tr("Датчик"), {1024, 3000, 500, 4095});
-    setUpAxis(ui->widget_axis_gas, tr("Акселератор"), tr("Датчик"), {2024, 2500, 0, 0});
-    setUpAxis(ui->widget_axis_brake, tr("Тормоз"), tr("Датчик"), {2024, 2500, 2200, 100});
+    axes = {{
+        {ui->widget_axis_gas, {ui->pushButton_gs_ns, ui->pushButton_gs_ls, ui->pushButton_gs_hs},
+         ui->comboBox_gas_profile, &config_report_::gas_low, &config_report_::gas_high,
+         &config_report_::gas_profile, &config_report_::gas_smoothing},
+        {ui->widget_axis_brake, {ui->pushButton_br_ns, ui->pushButton_br_ls, ui->pushButton_br_hs},
+         ui->comboBox_brake_profile, &config_report_::brake_low, &config_report_::brake_high,
+         &config_report_::brake_profile, &config_report_::brake_smoothing},
+        {ui->widget_axis_clutch, {ui->pushButton_cl_ns, ui->pushButton_cl_ls, ui->pushButton_cl_hs},
+         ui->comboBox_clutch_profile, &config_report_::clutch_low, &config_report_::clutch_high,
+         &config_report_::clutch_profile, &config_report_::clutch_smoothing},
+    }};
+    previews = {ui->widget_ro_1, ui->widget_ro_2, ui->widget_ro_3};
 
-    ui->widget_ro_1->setReadOnly(true);
-    ui->widget_ro_2->setReadOnly(true);
-    ui->widget_ro_3->setReadOnly(true);
+    // Until the unit sends its first packets the axes show these values.
+    const AxisDefaults defaults[AxisCount] = {
+        {2024, 2500, 0, 0}, {2024, 2500, 2200, 100}, {1024, 3000, 500, FULL_SCALE}};
+    for (size_t i = 0; i < axes.size(); ++i)
+        setUpAxis(axes[i].axis, defaults[i]);
+    retranslateAxisCaptions();
+
+    for (CurveEditor *preview : previews)
+        preview->setReadOnly(true);
 
     ui->pushButton_dummy1->hide();
     ui->pushButton_dummy2->hide();
@@ -84,16 +95,14 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
     // the previews, so update_ro_shapes is connected first.
     connect(ui->widget_shape, &CurveEditor::knob_moved, this, &MainThread::update_ro_shapes);
     connect(ui->comboBox_CurrProfile, indexChanged, this, &MainThread::current_profile_changed);
-    connect(ui->widget_axis_gas, &AxisCalibrationWidget::PinMoved, this, &MainThread::configChanged);
-    connect(ui->widget_axis_brake, &AxisCalibrationWidget::PinMoved, this, &MainThread::configChanged);
-    connect(ui->widget_axis_clutch, &AxisCalibrationWidget::PinMoved, this, &MainThread::configChanged);
+    for (const AxisControls &a : axes) {
+        connect(a.axis, &AxisCalibrationWidget::PinMoved, this, &MainThread::configChanged);
+        connect(a.profileBox, indexChanged, this, &MainThread::configChanged);
+    }
     connect(ui->widget_shape, &CurveEditor::knob_moved, this, &MainThread::configChanged);
     connect(ui->widget_ro_1, &CurveEditor::clicked, this, &MainThread::widget_ro_1_clicked);
     connect(ui->widget_ro_2, &CurveEditor::clicked, this, &MainThread::widget_ro_2_clicked);
     connect(ui->widget_ro_3, &CurveEditor::clicked, this, &MainThread::widget_ro_3_clicked);
-    connect(ui->comboBox_gas_profile, indexChanged, this, &MainThread::configChanged);
-    connect(ui->comboBox_brake_profile, indexChanged, this, &MainThread::configChanged);
-    connect(ui->comboBox_clutch_profile, indexChanged, this, &MainThread::configChanged);
     connect(ui->checkBox_clutch, &QCheckBox::clicked, this, &MainThread::configChanged);
     connect(ui->pushButton_load, &QPushButton::clicked, this, &MainThread::loadFromFile);
     connect(ui->pushButton_save, &QPushButton::clicked, this, &MainThread::saveToFile);
@@ -137,6 +146,16 @@ MainThread::~MainThread()
     delete worker;
     delete workerThread;
     delete ui;
+}
+
+void MainThread::retranslateAxisCaptions()
+{
+    // The form does not own these captions; the window sets them in code.
+    const QString titles[AxisCount] = {tr("Акселератор"), tr("Тормоз"), tr("Сцепление")};
+    for (size_t i = 0; i < axes.size(); ++i) {
+        axes[i].axis->setTitle(titles[i]);
+        axes[i].axis->setSensorTitle(tr("Датчик"));
+    }
 }
 
 void MainThread::setFileDialogs(std::unique_ptr<FileDialogs> dialogs)

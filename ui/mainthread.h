@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTranslator>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -14,8 +15,13 @@
 #include "device/hidlink.h"
 #include "device/metatypes.h"
 #include "device/packets.h"
+#include "device/scale.h"
 #include "ui/curvepresets.h"
 
+class AxisCalibrationWidget;
+class CurveEditor;
+class QComboBox;
+class QPushButton;
 class QThread;
 class Worker;
 class FileDialogs;
@@ -23,6 +29,17 @@ class FileDialogs;
 namespace Ui {
 class MainThread;
 }
+
+// One pedal's controls and the record fields they edit.
+struct AxisControls {
+    AxisCalibrationWidget *axis;
+    std::array<QPushButton *, 3> smoothingButtons; // none, light, strong: the index is the level
+    QComboBox *profileBox;
+    uint16_t config_report_::*low;
+    uint16_t config_report_::*high;
+    uint8_t config_report_::*profile;
+    uint8_t config_report_::*smoothing;
+};
 
 class MainThread : public QMainWindow {
     Q_OBJECT
@@ -90,7 +107,14 @@ private slots:
     void saveToFile();
 
 private:
+    // Gas, brake, clutch: the order of the live packets.
+    enum Axis { Gas, Brake, Clutch, AxisCount };
+
     void swapTranslator(QTranslator &translator, const QString &fileName);
+    void retranslateAxisCaptions();
+    void smoothingClicked(Axis axis, uint8_t level);
+    void applyPreset(CurvePreset preset);
+    void selectProfile(uint8_t profile);
     void markSimulatedTitle();
     const QPixmap &statePicture(bool connected);
     void showStatePicture();
@@ -98,14 +122,16 @@ private:
     void updateControlsEnabled();
 
     Ui::MainThread *ui;
-    uint16_t empty_curve[16] = {};
+    std::array<AxisControls, AxisCount> axes{};
+    std::array<CurveEditor *, 3> previews{}; // profile 1..3
+    uint16_t empty_curve[CURVE_KNOTS] = {};
     config_report_ ui_config{};   // zeroed: its reserved bytes go to the unit and into files
     uint8_t current_profile = 0;
     QTranslator appTranslator;
     QTranslator qtTranslator;
     QString currentLanguage;
     bool device_connected = false;
-    static constexpr const uint16_t (&curve_presets)[PresetCount][16] = CURVE_PRESETS;
+    static constexpr const uint16_t (&curve_presets)[PresetCount][CURVE_KNOTS] = CURVE_PRESETS;
 
     // Additions of this build (see the .cpp files for why).
     std::unique_ptr<FileDialogs> fileDialogs;

@@ -1,3 +1,4 @@
+// The live display: output and sensor values, the connection state, the status line.
 #include "ui/mainthread.h"
 
 #include <QStatusBar>
@@ -8,6 +9,10 @@
 namespace {
 const int AppVersionMajor = 1;
 const int AppVersionMinor = 2;
+
+// Both live packets carry three 16-bit values, gas first, from these bytes on.
+constexpr int GamepadValuesAt = 1;
+constexpr int SensorValuesAt = 2;
 }
 
 void MainThread::getGamepadPacket(GamepadPacket buff)
@@ -15,9 +20,8 @@ void MainThread::getGamepadPacket(GamepadPacket buff)
     const uint8_t *b = buff.bytes.data();
     if (b[0] != REPORT_GAMEPAD)
         return;
-    ui->widget_axis_gas->setOutputValue(le16(b + 1));
-    ui->widget_axis_brake->setOutputValue(le16(b + 3));
-    ui->widget_axis_clutch->setOutputValue(le16(b + 5));
+    for (size_t i = 0; i < axes.size(); ++i)
+        axes[i].axis->setOutputValue(le16(b + GamepadValuesAt + 2 * i));
 }
 
 void MainThread::setSensorsValue(SensorPacket buff)
@@ -25,9 +29,8 @@ void MainThread::setSensorsValue(SensorPacket buff)
     const uint8_t *b = buff.bytes.data();
     if (b[0] != REPORT_DEVICE || b[1] != DEV_SENSORS)
         return;
-    ui->widget_axis_gas->setSensorValue(le16(b + 2));
-    ui->widget_axis_brake->setSensorValue(le16(b + 4));
-    ui->widget_axis_clutch->setSensorValue(le16(b + 6));
+    for (size_t i = 0; i < axes.size(); ++i)
+        axes[i].axis->setSensorValue(le16(b + SensorValuesAt + 2 * i));
 }
 
 void MainThread::showConnectDeviceInfo(bool connected)
@@ -65,17 +68,19 @@ void MainThread::updateControlsEnabled()
     // edit (or a save) then would write all-zero curves over the unit's own.
     const bool enabled = device_connected && config_arrived;
     QWidget *const controls[] = {
-        ui->widget_ro_1,           ui->widget_ro_2,           ui->widget_ro_3,
-        ui->widget_shape,          ui->widget_axis_gas,       ui->widget_axis_brake,
-        ui->widget_axis_clutch,    ui->comboBox_gas_profile,  ui->comboBox_brake_profile,
-        ui->comboBox_clutch_profile, ui->comboBox_CurrProfile, ui->checkBox_clutch,
-        ui->pushButton_exp1,       ui->pushButton_exp2,       ui->pushButton_arctg,
-        ui->pushButton_tg,         ui->pushButton_Linear,     ui->pushButton_inverse,
-        ui->pushButton_cl_hs,      ui->pushButton_cl_ns,      ui->pushButton_cl_ls,
-        ui->pushButton_br_hs,      ui->pushButton_br_ns,      ui->pushButton_br_ls,
-        ui->pushButton_gs_hs,      ui->pushButton_gs_ns,      ui->pushButton_gs_ls,
-        ui->pushButton_save,       ui->pushButton_load,
+        ui->widget_shape,      ui->comboBox_CurrProfile, ui->checkBox_clutch,
+        ui->pushButton_exp1,   ui->pushButton_exp2,      ui->pushButton_arctg,
+        ui->pushButton_tg,     ui->pushButton_Linear,    ui->pushButton_inverse,
+        ui->pushButton_save,   ui->pushButton_load,
     };
     for (QWidget *control : controls)
         control->setEnabled(enabled);
+    for (CurveEditor *preview : previews)
+        preview->setEnabled(enabled);
+    for (const AxisControls &a : axes) {
+        a.axis->setEnabled(enabled);
+        a.profileBox->setEnabled(enabled);
+        for (QPushButton *button : a.smoothingButtons)
+            button->setEnabled(enabled);
+    }
 }

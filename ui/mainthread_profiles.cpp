@@ -1,163 +1,68 @@
+// Profiles, smoothing and presets: the edited profile, its preview, the smoothing and preset buttons.
 #include "ui/mainthread.h"
 
 #include "ui_mainthread.h"
 
-namespace {
-constexpr quint8 KnotCount = CURVE_KNOTS;
-
-CurveEditor *profilePreview(Ui::MainThread *ui, uint8_t profile)
-{
-    switch (profile) {
-    case 0: return ui->widget_ro_1;
-    case 1: return ui->widget_ro_2;
-    case 2: return ui->widget_ro_3;
-    default: return nullptr;
-    }
-}
-}
-
 void MainThread::update_ro_shapes()
 {
     uint16_t *curve = profileCurve(ui_config, current_profile);
-    CurveEditor *preview = profilePreview(ui, current_profile);
-    if (!curve || !preview)
+    if (!curve || current_profile >= previews.size())
         return;
-    ui->widget_shape->getKnobs(curve, KnotCount);
-    preview->setKnobs(curve, KnotCount);
+    ui->widget_shape->getKnobs(curve, CURVE_KNOTS);
+    previews[current_profile]->setKnobs(curve, CURVE_KNOTS);
 }
 
 void MainThread::current_profile_changed(int current_profile)
 {
     this->current_profile = static_cast<uint8_t>(current_profile);
     if (const uint16_t *curve = profileCurve(ui_config, this->current_profile))
-        ui->widget_shape->setKnobs(curve, KnotCount);
+        ui->widget_shape->setKnobs(curve, CURVE_KNOTS);
 }
 
-void MainThread::widget_ro_1_clicked()
+void MainThread::selectProfile(uint8_t profile)
 {
-    current_profile_changed(0);
+    current_profile_changed(profile);
     ui->comboBox_CurrProfile->setCurrentIndex(current_profile);
 }
 
-void MainThread::widget_ro_2_clicked()
-{
-    current_profile_changed(1);
-    ui->comboBox_CurrProfile->setCurrentIndex(current_profile);
-}
+void MainThread::widget_ro_1_clicked() { selectProfile(0); }
+void MainThread::widget_ro_2_clicked() { selectProfile(1); }
+void MainThread::widget_ro_3_clicked() { selectProfile(2); }
 
-void MainThread::widget_ro_3_clicked()
+void MainThread::smoothingClicked(Axis axis, uint8_t level)
 {
-    current_profile_changed(2);
-    ui->comboBox_CurrProfile->setCurrentIndex(current_profile);
-}
-
-// The buttons are checkable but not exclusive: the clicked one has already
-// toggled itself, so each slot only clears its two neighbours.
-
-void MainThread::on_pushButton_cl_ns_clicked()
-{
-    ui->pushButton_cl_ls->setChecked(false);
-    ui->pushButton_cl_hs->setChecked(false);
+    // The buttons are checkable but not exclusive: the clicked one has already
+    // toggled itself, so only its two neighbours are cleared.
+    const auto &buttons = axes[axis].smoothingButtons;
+    for (size_t other = 0; other < buttons.size(); ++other) {
+        if (other != level)
+            buttons[other]->setChecked(false);
+    }
     configChanged();
 }
 
-void MainThread::on_pushButton_cl_ls_clicked()
-{
-    ui->pushButton_cl_ns->setChecked(false);
-    ui->pushButton_cl_hs->setChecked(false);
-    configChanged();
-}
+void MainThread::on_pushButton_cl_ns_clicked() { smoothingClicked(Clutch, 0); }
+void MainThread::on_pushButton_cl_ls_clicked() { smoothingClicked(Clutch, 1); }
+void MainThread::on_pushButton_cl_hs_clicked() { smoothingClicked(Clutch, 2); }
+void MainThread::on_pushButton_br_ns_clicked() { smoothingClicked(Brake, 0); }
+void MainThread::on_pushButton_br_ls_clicked() { smoothingClicked(Brake, 1); }
+void MainThread::on_pushButton_br_hs_clicked() { smoothingClicked(Brake, 2); }
+void MainThread::on_pushButton_gs_ns_clicked() { smoothingClicked(Gas, 0); }
+void MainThread::on_pushButton_gs_ls_clicked() { smoothingClicked(Gas, 1); }
+void MainThread::on_pushButton_gs_hs_clicked() { smoothingClicked(Gas, 2); }
 
-void MainThread::on_pushButton_cl_hs_clicked()
+void MainThread::applyPreset(CurvePreset preset)
 {
-    ui->pushButton_cl_ls->setChecked(false);
-    ui->pushButton_cl_ns->setChecked(false);
-    configChanged();
-}
-
-void MainThread::on_pushButton_br_ns_clicked()
-{
-    ui->pushButton_br_ls->setChecked(false);
-    ui->pushButton_br_hs->setChecked(false);
-    configChanged();
-}
-
-void MainThread::on_pushButton_br_ls_clicked()
-{
-    ui->pushButton_br_hs->setChecked(false);
-    ui->pushButton_br_ns->setChecked(false);
-    configChanged();
-}
-
-void MainThread::on_pushButton_br_hs_clicked()
-{
-    ui->pushButton_br_ls->setChecked(false);
-    ui->pushButton_br_ns->setChecked(false);
-    configChanged();
-}
-
-void MainThread::on_pushButton_gs_ns_clicked()
-{
-    ui->pushButton_gs_ls->setChecked(false);
-    ui->pushButton_gs_hs->setChecked(false);
-    configChanged();
-}
-
-void MainThread::on_pushButton_gs_ls_clicked()
-{
-    ui->pushButton_gs_ns->setChecked(false);
-    ui->pushButton_gs_hs->setChecked(false);
-    configChanged();
-}
-
-void MainThread::on_pushButton_gs_hs_clicked()
-{
-    ui->pushButton_gs_ls->setChecked(false);
-    ui->pushButton_gs_ns->setChecked(false);
-    configChanged();
-}
-
-// setKnobs emits no knob_moved(), so the preview and the record are brought
-// along by hand.
-
-void MainThread::on_pushButton_Linear_clicked()
-{
-    ui->widget_shape->setKnobs(curve_presets[PresetLinear], KnotCount);
+    ui->widget_shape->setKnobs(curve_presets[preset], CURVE_KNOTS);
+    // setKnobs emits no knob_moved(), so the preview and the record are
+    // brought along by hand.
     update_ro_shapes();
     configChanged();
 }
 
-void MainThread::on_pushButton_exp1_clicked()
-{
-    ui->widget_shape->setKnobs(curve_presets[PresetExp1], KnotCount);
-    update_ro_shapes();
-    configChanged();
-}
-
-void MainThread::on_pushButton_exp2_clicked()
-{
-    ui->widget_shape->setKnobs(curve_presets[PresetExp2], KnotCount);
-    update_ro_shapes();
-    configChanged();
-}
-
-void MainThread::on_pushButton_arctg_clicked()
-{
-    ui->widget_shape->setKnobs(curve_presets[PresetArctg], KnotCount);
-    update_ro_shapes();
-    configChanged();
-}
-
-void MainThread::on_pushButton_tg_clicked()
-{
-    ui->widget_shape->setKnobs(curve_presets[PresetTg], KnotCount);
-    update_ro_shapes();
-    configChanged();
-}
-
-void MainThread::on_pushButton_inverse_clicked()
-{
-    ui->widget_shape->setKnobs(curve_presets[PresetInverse], KnotCount);
-    update_ro_shapes();
-    configChanged();
-}
+void MainThread::on_pushButton_Linear_clicked() { applyPreset(PresetLinear); }
+void MainThread::on_pushButton_exp1_clicked() { applyPreset(PresetExp1); }
+void MainThread::on_pushButton_exp2_clicked() { applyPreset(PresetExp2); }
+void MainThread::on_pushButton_arctg_clicked() { applyPreset(PresetArctg); }
+void MainThread::on_pushButton_tg_clicked() { applyPreset(PresetTg); }
+void MainThread::on_pushButton_inverse_clicked() { applyPreset(PresetInverse); }

@@ -1,28 +1,30 @@
+// Record and widgets: gathering the controls into the record, showing a record, adopting the unit's.
 #include "ui/mainthread.h"
 
-#include <array>
+#include <QSignalBlocker>
+
+#include <vector>
 
 #include "ui_mainthread.h"
 
 namespace {
-constexpr quint8 KnotCount = CURVE_KNOTS;
+using SmoothingButtons = std::array<QPushButton *, 3>;
 
 // The last checked button of the three wins; none checked keeps the level.
-void gatherSmoothing(uint8_t &level, const QPushButton *none, const QPushButton *light, const QPushButton *strong)
+void gatherSmoothing(uint8_t &level, const SmoothingButtons &buttons)
 {
-    if (none->isChecked())
-        level = 0;
-    if (light->isChecked())
-        level = 1;
-    if (strong->isChecked())
-        level = 2;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (buttons[i]->isChecked())
+            level = static_cast<uint8_t>(i);
+    }
 }
 
-void showSmoothing(uint8_t level, QPushButton *none, QPushButton *light, QPushButton *strong)
+void showSmoothing(uint8_t level, const SmoothingButtons &buttons)
 {
+    for (QPushButton *button : buttons)
+        button->setChecked(false);
     // A level the unit does not know checks nothing.
-    QPushButton *const buttons[] = {none, light, strong};
-    if (level < 3)
+    if (level < buttons.size())
         buttons[level]->setChecked(true);
 }
 }
@@ -36,25 +38,16 @@ void MainThread::gatherAllConfig()
     ui_config.report_id_3 = 3;
     ui_config.block_no_3 = 3;
 
-    ui_config.gas_low = ui->widget_axis_gas->lowPin();
-    ui_config.brake_low = ui->widget_axis_brake->lowPin();
-    ui_config.clutch_low = ui->widget_axis_clutch->lowPin();
-    ui_config.gas_high = ui->widget_axis_gas->highPin();
-    ui_config.brake_high = ui->widget_axis_brake->highPin();
-    ui_config.clutch_high = ui->widget_axis_clutch->highPin();
+    for (const AxisControls &a : axes) {
+        ui_config.*a.low = a.axis->lowPin();
+        ui_config.*a.high = a.axis->highPin();
+        ui_config.*a.profile = static_cast<uint8_t>(a.profileBox->currentIndex());
+        gatherSmoothing(ui_config.*a.smoothing, a.smoothingButtons);
+    }
 
     // The previews, not the editor, hold the curves on the way out.
-    ui->widget_ro_1->getKnobs(ui_config.curve_1, KnotCount);
-    ui->widget_ro_2->getKnobs(ui_config.curve_2, KnotCount);
-    ui->widget_ro_3->getKnobs(ui_config.curve_3, KnotCount);
-
-    ui_config.gas_profile = static_cast<uint8_t>(ui->comboBox_gas_profile->currentIndex());
-    ui_config.brake_profile = static_cast<uint8_t>(ui->comboBox_brake_profile->currentIndex());
-    ui_config.clutch_profile = static_cast<uint8_t>(ui->comboBox_clutch_profile->currentIndex());
-
-    gatherSmoothing(ui_config.gas_smoothing, ui->pushButton_gs_ns, ui->pushButton_gs_ls, ui->pushButton_gs_hs);
-    gatherSmoothing(ui_config.brake_smoothing, ui->pushButton_br_ns, ui->pushButton_br_ls, ui->pushButton_br_hs);
-    gatherSmoothing(ui_config.clutch_smoothing, ui->pushButton_cl_ns, ui->pushButton_cl_ls, ui->pushButton_cl_hs);
+    for (uint8_t p = 0; p < previews.size(); ++p)
+        previews[p]->getKnobs(profileCurve(ui_config, p), CURVE_KNOTS);
 
     ui_config.clutch_enabled = ui->checkBox_clutch->checkState() == Qt::Checked ? 1 : 0;
 }
@@ -68,63 +61,39 @@ void MainThread::configChanged()
 void MainThread::refreshAllConfigs()
 {
     // Blocked so that showing the record never comes back as an edit.
-    QObject *const blocked[] = {
-        ui->widget_axis_gas,   ui->widget_axis_brake, ui->widget_axis_clutch,   ui->widget_ro_1,
-        ui->widget_ro_2,       ui->widget_ro_3,       ui->widget_shape,         ui->comboBox_gas_profile,
-        ui->comboBox_brake_profile, ui->comboBox_clutch_profile, ui->checkBox_clutch, ui->pushButton_gs_ns,
-        ui->pushButton_gs_ls,  ui->pushButton_gs_hs,  ui->pushButton_br_ns,     ui->pushButton_br_ls,
-        ui->pushButton_br_hs,  ui->pushButton_cl_ns,  ui->pushButton_cl_ls,     ui->pushButton_cl_hs,
-    };
-    constexpr size_t count = sizeof blocked / sizeof blocked[0];
-    std::array<bool, count> wasBlocked{};
-    for (size_t i = 0; i < count; ++i) {
-        if (blocked[i])
-            wasBlocked[i] = blocked[i]->blockSignals(true);
+    std::vector<QSignalBlocker> blockers;
+    blockers.reserve(2 + previews.size() + axes.size() * 5);
+    blockers.emplace_back(ui->widget_shape);
+    blockers.emplace_back(ui->checkBox_clutch);
+    for (CurveEditor *preview : previews)
+        blockers.emplace_back(preview);
+    for (const AxisControls &a : axes) {
+        blockers.emplace_back(a.axis);
+        blockers.emplace_back(a.profileBox);
+        for (QPushButton *button : a.smoothingButtons)
+            blockers.emplace_back(button);
     }
 
-    ui->widget_axis_gas->setLowPin(ui_config.gas_low);
-    ui->widget_axis_brake->setLowPin(ui_config.brake_low);
-    ui->widget_axis_clutch->setLowPin(ui_config.clutch_low);
-    ui->widget_axis_gas->setHighPin(ui_config.gas_high);
-    ui->widget_axis_brake->setHighPin(ui_config.brake_high);
-    ui->widget_axis_clutch->setHighPin(ui_config.clutch_high);
-    // A low pin at or above the old high pin was held below that old pin; now
-    // that the high pins stand where they belong, place the low pins again.
-    ui->widget_axis_gas->setLowPin(ui_config.gas_low);
-    ui->widget_axis_brake->setLowPin(ui_config.brake_low);
-    ui->widget_axis_clutch->setLowPin(ui_config.clutch_low);
+    for (const AxisControls &a : axes) {
+        a.axis->setLowPin(ui_config.*a.low);
+        a.axis->setHighPin(ui_config.*a.high);
+        // A low pin at or above the old high pin was held below that old pin;
+        // now that the high pin stands where it belongs, place the low pin again.
+        a.axis->setLowPin(ui_config.*a.low);
+        a.profileBox->setCurrentIndex(ui_config.*a.profile);
+        showSmoothing(ui_config.*a.smoothing, a.smoothingButtons);
+    }
 
-    ui->widget_ro_1->setKnobs(ui_config.curve_1, KnotCount);
-    ui->widget_ro_2->setKnobs(ui_config.curve_2, KnotCount);
-    ui->widget_ro_3->setKnobs(ui_config.curve_3, KnotCount);
+    for (uint8_t p = 0; p < previews.size(); ++p)
+        previews[p]->setKnobs(profileCurve(ui_config, p), CURVE_KNOTS);
     // The editor shows the profile being edited: the next knob drag is stored
     // into current_profile's curve, so it must start from that curve.
     const uint16_t *edited = profileCurve(ui_config, current_profile);
     if (!edited)
         edited = ui_config.curve_1;
-    ui->widget_shape->setKnobs(edited, KnotCount);
-
-    ui->comboBox_gas_profile->setCurrentIndex(ui_config.gas_profile);
-    ui->comboBox_brake_profile->setCurrentIndex(ui_config.brake_profile);
-    ui->comboBox_clutch_profile->setCurrentIndex(ui_config.clutch_profile);
-
-    QPushButton *const smoothing[] = {
-        ui->pushButton_gs_ns, ui->pushButton_gs_ls, ui->pushButton_gs_hs,
-        ui->pushButton_br_ns, ui->pushButton_br_ls, ui->pushButton_br_hs,
-        ui->pushButton_cl_ns, ui->pushButton_cl_ls, ui->pushButton_cl_hs,
-    };
-    for (QPushButton *button : smoothing)
-        button->setChecked(false);
-    showSmoothing(ui_config.gas_smoothing, ui->pushButton_gs_ns, ui->pushButton_gs_ls, ui->pushButton_gs_hs);
-    showSmoothing(ui_config.brake_smoothing, ui->pushButton_br_ns, ui->pushButton_br_ls, ui->pushButton_br_hs);
-    showSmoothing(ui_config.clutch_smoothing, ui->pushButton_cl_ns, ui->pushButton_cl_ls, ui->pushButton_cl_hs);
+    ui->widget_shape->setKnobs(edited, CURVE_KNOTS);
 
     ui->checkBox_clutch->setCheckState(ui_config.clutch_enabled == 1 ? Qt::Checked : Qt::Unchecked);
-
-    for (size_t i = count; i-- > 0;) {
-        if (blocked[i])
-            blocked[i]->blockSignals(wasBlocked[i]);
-    }
 }
 
 void MainThread::SetNewConfig(config_report_ config_buff)

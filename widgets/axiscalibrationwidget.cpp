@@ -2,6 +2,7 @@
 #include "ui_axiscalibrationwidget.h"
 
 #include "axisgeometry.h"
+#include "palette.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -11,14 +12,10 @@
 
 using namespace AxisGeometry;
 
-namespace {
-const QColor pinRestColor("#77217c");
-}
-
 AxisCalibrationWidget::AxisCalibrationWidget(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::AxisCalibrationWidget)
-    , zoneColor("#77217C")
+    , zoneColor(accentColor())
     , deadZoneColor(Qt::lightGray)
     , pinHoverColor(Qt::black)
     , pinDragColor(Qt::lightGray)
@@ -27,8 +24,8 @@ AxisCalibrationWidget::AxisCalibrationWidget(QWidget *parent)
     ui->setupUi(this);
     lowPinPos = static_cast<quint16>(margin);
     highPinPos = static_cast<quint16>(valueAxisLength() - margin);
-    lowPinColor = pinRestColor;
-    highPinColor = pinRestColor;
+    lowPinColor = accentColor();
+    highPinColor = accentColor();
     draggingLow = false;
     draggingHigh = false;
 }
@@ -189,8 +186,8 @@ void AxisCalibrationWidget::movePins(int x, int y)
 void AxisCalibrationWidget::mouseMoveEvent(QMouseEvent *event)
 {
     const int c = pointerCoordinate(event->pos(), horizontal);
-    lowPinColor = withinHitRange(c, lowPinPos, pinHitRange) ? pinHoverColor : pinRestColor;
-    highPinColor = withinHitRange(c, highPinPos, pinHitRange) ? pinHoverColor : pinRestColor;
+    lowPinColor = withinHitRange(c, lowPinPos, pinHitRange) ? pinHoverColor : accentColor();
+    highPinColor = withinHitRange(c, highPinPos, pinHitRange) ? pinHoverColor : accentColor();
     if (event->buttons() & Qt::LeftButton) {
         movePins(event->pos().x(), event->pos().y());
         emit PinMoved();
@@ -204,8 +201,8 @@ void AxisCalibrationWidget::mouseMoveEvent(QMouseEvent *event)
 
 void AxisCalibrationWidget::leaveEvent(QEvent *)
 {
-    lowPinColor = pinRestColor;
-    highPinColor = pinRestColor;
+    lowPinColor = accentColor();
+    highPinColor = accentColor();
     update();
 }
 

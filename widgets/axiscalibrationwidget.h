@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "device/scale.h"
+
 namespace Ui {
 class AxisCalibrationWidget;
 }
@@ -57,7 +59,7 @@ private:
     void movePins(int x, int y);
 
     quint16 lowPinValue = 0;
-    quint16 highPinValue = 4095;
+    quint16 highPinValue = FULL_SCALE;
     quint16 outputValue = 0;
     quint16 sensorValue = 0;
     Ui::AxisCalibrationWidget *ui = nullptr;
@@ -73,7 +75,7 @@ private:
     int pinHitRange = 5;
     int stripThickness = 10;
     int stripCount = 3;
-    int maximum = 4095;
+    int maximum = FULL_SCALE;
     int percentTextOffset = 10;
     int sensorTextOffset = 5;
     int titleOffset = 27;

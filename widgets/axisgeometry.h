@@ -10,6 +10,8 @@
 #include <QVector>
 #include <QtGlobal>
 
+#include "device/scale.h"
+
 namespace AxisGeometry {
 
 // Pin kinds as the limit routine names them.
@@ -118,7 +120,7 @@ struct PaintLayout {
     int gap = 5;
     int stripThickness = 10;
     int stripCount = 3;
-    int maximum = 4095;
+    int maximum = FULL_SCALE;
     bool horizontal = true;
 
     // Strip unit across the value axis: from the width in the vertical

@@ -2,6 +2,7 @@
 #include "ui_curveeditor.h"
 
 #include "curvegeometry.h"
+#include "palette.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,10 +14,10 @@ using namespace CurveGeometry;
 CurveEditor::CurveEditor(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::CurveEditor)
-    , knobColor("#77217c")
+    , knobColor(accentColor())
     , knobHoverColor(Qt::black)
     , knobDragColor(Qt::lightGray)
-    , curveColor("#77217c")
+    , curveColor(accentColor())
     , gridAccentColor(Qt::black)
     , frameColor(Qt::lightGray)
 {
@@ -35,7 +36,7 @@ CurveEditor::~CurveEditor()
 
 void CurveEditor::getKnobs(quint16 *values, quint8 count) const
 {
-    const int n = std::min<int>(count, knobCount);
+    const int n = std::min<int>(count, CURVE_KNOTS);
     for (int i = 0; i < n; ++i)
         values[i] = knobs[i].value;
 }
@@ -43,7 +44,7 @@ void CurveEditor::getKnobs(quint16 *values, quint8 count) const
 void CurveEditor::setKnobs(const quint16 *values, quint8 count)
 {
     const Layout l{knobSize, plotWidth, plotHeight};
-    const int n = std::min<int>(count, knobCount);
+    const int n = std::min<int>(count, CURVE_KNOTS);
     for (int i = 0; i < n; ++i) {
         Knob &knob = knobs[i];
         knob.value = values[i];
@@ -57,7 +58,7 @@ void CurveEditor::setKnobs(const quint16 *values, quint8 count)
 void CurveEditor::setReadOnly(bool readOnly)
 {
     editable = !readOnly;
-    curveColor = QColor("#77217c");
+    curveColor = accentColor();
     gridAccentColor = Qt::black;
     update();
 }
@@ -74,7 +75,7 @@ void CurveEditor::repaintit()
     plotWidth = l.plotWidth;
     plotHeight = l.plotHeight;
     const int K = l.knobSize;
-    for (int j = 0; j < knobCount; ++j) {
+    for (int j = 0; j < CURVE_KNOTS; ++j) {
         Knob &knob = knobs[j];
         const int x = knobX(j, l);
         const int y = knobY(knob.value, l);
@@ -181,8 +182,8 @@ void CurveEditor::paintEvent(QPaintEvent *)
 
     painter.setPen(curveColor);
     QVector<QPoint> curve;
-    curve.reserve((knobCount - 1) * 256);
-    for (int j = 0; j + 1 < knobCount; ++j) {
+    curve.reserve((CURVE_KNOTS - 1) * 256);
+    for (int j = 0; j + 1 < CURVE_KNOTS; ++j) {
         for (int f = 0; f < 256; ++f)
             curve.append(curvePoint(knobs[j].position, knobs[j + 1].position, f, l));
     }

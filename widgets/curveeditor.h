@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include "device/scale.h"
+
 namespace Ui {
 class CurveEditor;
 }
@@ -41,8 +43,6 @@ protected:
 private:
     friend class CurveEditorTest;
 
-    static constexpr int knobCount = 16;
-
     struct Knob {
         QPoint position;
         quint16 value = 0;
@@ -54,7 +54,7 @@ private:
     Ui::CurveEditor *ui = nullptr;
     int plotWidth = 0;
     int plotHeight = 0;
-    Knob knobs[knobCount];
+    Knob knobs[CURVE_KNOTS];
     QColor knobColor;
     QColor knobHoverColor;
     QColor knobDragColor;

@@ -5,10 +5,9 @@
 #include <QPoint>
 #include <QtGlobal>
 
-namespace CurveGeometry {
+#include "device/scale.h"
 
-constexpr int fullScale = 4095;
-constexpr int knobCount = 16;
+namespace CurveGeometry {
 
 struct Layout {
     int knobSize = 16; // K: knob diameter and plot inset
@@ -29,14 +28,14 @@ inline Layout layoutFor(int width, int height)
 
 inline int knobX(int index, const Layout &l)
 {
-    return index * l.plotWidth / 15 + l.knobSize / 2;
+    return index * l.plotWidth / (CURVE_KNOTS - 1) + l.knobSize / 2;
 }
 
 // Top row of a knob at the given level, kept inside the plot.
 inline int knobY(int value, const Layout &l)
 {
     const int half = l.knobSize / 2;
-    const int y = (fullScale - value) * l.plotHeight / fullScale + half;
+    const int y = (FULL_SCALE - value) * l.plotHeight / FULL_SCALE + half;
     return qMax(0, qMin(y, l.plotHeight + half));
 }
 
@@ -50,7 +49,7 @@ inline bool dragRowAccepted(int y, const Layout &l)
 inline int snapped(int value)
 {
     if (value >= 4070)
-        return fullScale;
+        return FULL_SCALE;
     if (value <= 25)
         return 0;
     return value;
@@ -61,8 +60,8 @@ inline quint16 valueOfKnobTop(int top, const Layout &l)
 {
     if (l.plotHeight <= 0)
         return 0;
-    const int v = (l.plotHeight - top + l.knobSize / 2) * fullScale / l.plotHeight;
-    return static_cast<quint16>(qBound(0, snapped(v), fullScale));
+    const int v = (l.plotHeight - top + l.knobSize / 2) * FULL_SCALE / l.plotHeight;
+    return static_cast<quint16>(qBound(0, snapped(v), int(FULL_SCALE)));
 }
 
 inline int interpolate(int p1, int p2, int distance)

@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "app/language.h"
+#include "ui/language.h"
 #include "device/hidlink.h"
 #include "ui/mainthread.h"
 #include "widgets/axiscalibrationwidget.h"

@@ -21,7 +21,7 @@
 #include <memory>
 #include <thread>
 
-#include "app/language.h"
+#include "ui/language.h"
 #include "device/hidlink.h"
 #include "device/metatypes.h"
 #include "tests/ui/testrecords.h"

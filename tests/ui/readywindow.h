@@ -13,7 +13,7 @@
 #include <cstring>
 #include <memory>
 
-#include "app/language.h"
+#include "ui/language.h"
 #include "device/metatypes.h"
 #include "device/simulatedunit.h"
 #include "tests/ui/testrecords.h"

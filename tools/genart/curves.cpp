@@ -5,6 +5,7 @@
 
 #include <iterator>
 
+#include "device/scale.h"
 #include "ui/curvepresets.h"
 
 namespace art {
@@ -81,7 +82,7 @@ QImage presetIcon(const QVector<int> &knots)
     QVector<QPointF> k;
     for (int i = 0; i < knots.size(); ++i)
         k << QPointF(plot.left() + plot.width() * i / (knots.size() - 1),
-                     plot.bottom() - plot.height() * knots[i] / 4095.0);
+                     plot.bottom() - plot.height() * knots[i] / qreal(FULL_SCALE));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

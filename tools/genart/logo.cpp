@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QtEndian>
 
+#include "widgets/palette.h"
+
 namespace art {
 
 QImage logo(int size)
@@ -23,7 +25,7 @@ QImage logo(int size)
 
     QLinearGradient purple(0, 40, 0, 216);
     purple.setColorAt(0, QColor(0xa4, 0x3c, 0xab));
-    purple.setColorAt(1, QColor(0x77, 0x21, 0x7c));
+    purple.setColorAt(1, accentColor());
     p.setBrush(purple);
     // A bold K: upright, upper arm, lower leg.
     QPainterPath k;

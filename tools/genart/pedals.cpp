@@ -4,6 +4,8 @@
 #include <QRandomGenerator>
 #include <QtMath>
 
+#include "widgets/palette.h"
+
 namespace art {
 namespace {
 
@@ -235,7 +237,9 @@ void drawBasePlate(QPainter &p)
     QRadialGradient glow(led, 34);
     glow.setColorAt(0, QColor(0xe0, 0x80, 0xff, 200));
     glow.setColorAt(0.25, QColor(0xb0, 0x40, 0xd0, 110));
-    glow.setColorAt(1, QColor(0x77, 0x21, 0x7c, 0));
+    QColor glowEdge = accentColor();
+    glowEdge.setAlpha(0);
+    glow.setColorAt(1, glowEdge);
     p.setPen(Qt::NoPen);
     p.setBrush(glow);
     p.drawEllipse(led, 34, 34);
@@ -252,7 +256,7 @@ void drawBasePlate(QPainter &p)
     p.drawPath(text.translated(0, -2));
     QLinearGradient brand(0, text.boundingRect().top(), 0, text.boundingRect().bottom());
     brand.setColorAt(0, QColor(0xb0, 0x4c, 0xb6));
-    brand.setColorAt(1, QColor(0x77, 0x21, 0x7c));
+    brand.setColorAt(1, accentColor());
     p.setBrush(brand);
     p.drawPath(text);
 }

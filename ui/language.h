@@ -1,6 +1,6 @@
 #pragma once
 // Choosing the interface language from a locale name. The window's own
-// language slots live in language.cpp beside these helpers.
+// language slots live in mainthread_language.cpp.
 
 #include <QString>
 

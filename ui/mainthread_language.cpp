@@ -1,50 +1,13 @@
-#include "app/language.h"
+// SPDX-License-Identifier: MIT
+// The window's interface language: the translators, the flag slots and the language events.
+#include "ui/mainthread.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLocale>
 
-#include "ui/mainthread.h"
+#include "ui/language.h"
 #include "ui_mainthread.h"
-
-namespace {
-bool localeOverridden = false;
-QString overriddenLocaleName;
-}
-
-QString languageOfLocale(const QString &localeName)
-{
-    const int cut = localeName.lastIndexOf(QLatin1Char('_'));
-    // QString::left(-1) would keep the whole name.
-    return cut < 0 ? QString() : localeName.left(cut);
-}
-
-QString initialLanguageFor(const QString &localeName)
-{
-    const QString language = languageOfLocale(localeName);
-    for (const char *shipped : {"ru", "fr", "de", "fi"}) {
-        if (language == QLatin1String(shipped))
-            return language;
-    }
-    return QStringLiteral("en");
-}
-
-QString systemLocaleName()
-{
-    return localeOverridden ? overriddenLocaleName : QLocale::system().name();
-}
-
-void overrideSystemLocaleName(const QString &localeName)
-{
-    localeOverridden = true;
-    overriddenLocaleName = localeName;
-}
-
-void restoreSystemLocaleName()
-{
-    localeOverridden = false;
-    overriddenLocaleName.clear();
-}
 
 void MainThread::swapTranslator(QTranslator &translator, const QString &fileName)
 {
@@ -79,13 +42,7 @@ void MainThread::changeEvent(QEvent *event)
         break;
     case QEvent::LanguageChange:
         ui->retranslateUi(this);
-        // The form does not own these captions; the window set them in code.
-        ui->widget_axis_clutch->setSensorTitle(tr("Датчик"));
-        ui->widget_axis_gas->setSensorTitle(tr("Датчик"));
-        ui->widget_axis_brake->setSensorTitle(tr("Датчик"));
-        ui->widget_axis_gas->setTitle(tr("Акселератор"));
-        ui->widget_axis_brake->setTitle(tr("Тормоз"));
-        ui->widget_axis_clutch->setTitle(tr("Сцепление"));
+        retranslateAxisCaptions();
         break;
     default:
         break;

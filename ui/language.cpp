@@ -1,0 +1,42 @@
+#include "ui/language.h"
+
+#include <QLocale>
+
+namespace {
+bool localeOverridden = false;
+QString overriddenLocaleName;
+}
+
+QString languageOfLocale(const QString &localeName)
+{
+    const int cut = localeName.lastIndexOf(QLatin1Char('_'));
+    // QString::left(-1) would keep the whole name.
+    return cut < 0 ? QString() : localeName.left(cut);
+}
+
+QString initialLanguageFor(const QString &localeName)
+{
+    const QString language = languageOfLocale(localeName);
+    for (const char *shipped : {"ru", "fr", "de", "fi"}) {
+        if (language == QLatin1String(shipped))
+            return language;
+    }
+    return QStringLiteral("en");
+}
+
+QString systemLocaleName()
+{
+    return localeOverridden ? overriddenLocaleName : QLocale::system().name();
+}
+
+void overrideSystemLocaleName(const QString &localeName)
+{
+    localeOverridden = true;
+    overriddenLocaleName = localeName;
+}
+
+void restoreSystemLocaleName()
+{
+    localeOverridden = false;
+    overriddenLocaleName.clear();
+}
