@@ -33,8 +33,8 @@ config_report_ markedConfig(int unit, int cycle)
     config_report_ c = SimulatedPedalUnit::factoryConfig();
     c.gas_low = static_cast<uint16_t>(cycle % 2000);
     c.brake_low = static_cast<uint16_t>(unit);
-    c.clutch_high = static_cast<uint16_t>(4095 - cycle % 2000);
-    c.curve_3[7] = static_cast<uint16_t>((unit * 131 + cycle) % 4096);
+    c.clutch_high = static_cast<uint16_t>(FULL_SCALE - cycle % 2000);
+    c.curve_3[7] = static_cast<uint16_t>((unit * 131 + cycle) % (FULL_SCALE + 1));
     c.gas_smoothing = static_cast<uint8_t>(cycle % 3);
     return c;
 }

@@ -1,3 +1,4 @@
+// The locale helpers: which language a locale names, and which the window starts in.
 #include "ui/language.h"
 
 #include <QLocale>

@@ -12,8 +12,8 @@
 
 #include <memory>
 
-#include "ui/language.h"
 #include "device/hidlink.h"
+#include "ui/language.h"
 #include "ui/mainthread.h"
 #include "widgets/axiscalibrationwidget.h"
 

@@ -21,10 +21,10 @@
 #include <memory>
 #include <thread>
 
-#include "ui/language.h"
 #include "device/hidlink.h"
 #include "device/metatypes.h"
 #include "tests/ui/testrecords.h"
+#include "ui/language.h"
 #include "ui/mainthread.h"
 #include "widgets/axiscalibrationwidget.h"
 #include "widgets/axisgeometry.h"

@@ -13,10 +13,10 @@
 #include <cstring>
 #include <memory>
 
-#include "ui/language.h"
 #include "device/metatypes.h"
 #include "device/simulatedunit.h"
 #include "tests/ui/testrecords.h"
+#include "ui/language.h"
 #include "ui/mainthread.h"
 #include "widgets/axiscalibrationwidget.h"
 #include "widgets/curveeditor.h"
