@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The locale helpers: which language a locale names, and which the window starts in.
 #include "ui/language.h"
 
