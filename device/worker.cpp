@@ -8,9 +8,8 @@
 namespace {
 
 constexpr int ReadTimeoutMs = 20;
-constexpr unsigned long PassPauseMs = 10;
-constexpr unsigned long RetryPauseMs = 1000;
-constexpr unsigned long PauseSliceMs = 10;
+constexpr std::chrono::milliseconds PassPause{10};
+constexpr std::chrono::milliseconds RetryPause{1000};
 // A unit streaming at 1000 Hz queues about 25 reports per pass. Twice the
 // operating system's queue of 64 is always enough to empty it, and still keeps
 // a pass finite should a link never run dry.
@@ -27,7 +26,11 @@ Worker::~Worker() = default;
 
 void Worker::requestStop()
 {
-    stopRequested = true;
+    {
+        std::lock_guard<std::mutex> lock(stopMutex);
+        stopRequested = true;
+    }
+    stopWake.notify_all();
 }
 
 void Worker::setWrite(config_report_ config_buff)
@@ -48,13 +51,10 @@ void Worker::send(const Report &report)
     link->write(report.data(), report.size());
 }
 
-void Worker::pause(unsigned long milliseconds)
+void Worker::pause(std::chrono::milliseconds duration)
 {
-    while (milliseconds > 0 && !stopRequested) {
-        const unsigned long slice = milliseconds < PauseSliceMs ? milliseconds : PauseSliceMs;
-        QThread::msleep(slice);
-        milliseconds -= slice;
-    }
+    std::unique_lock<std::mutex> lock(stopMutex);
+    stopWake.wait_for(lock, duration, [this] { return stopRequested.load(); });
 }
 
 bool Worker::drainReports(uint8_t *receive)
@@ -110,7 +110,7 @@ void Worker::processData()
                     std::lock_guard<std::mutex> lock(mutex);
                     state.configRequested = true;
                 }
-                pause(RetryPauseMs);
+                pause(RetryPause);
                 continue;
             }
         }
@@ -126,7 +126,7 @@ void Worker::processData()
         }
         for (const Report &r : sends)
             send(r);
-        pause(PassPauseMs);
+        pause(PassPause);
         ++passCounter;
     }
     if (device)

@@ -6,6 +6,8 @@
 #include <QObject>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 
@@ -23,8 +25,9 @@ public:
     explicit Worker(std::unique_ptr<HidLink> link = makeHidapiLink(), QObject *parent = nullptr);
     ~Worker() override;
 
-    // Thread-safe: the loop notices it within one pass, closes the unit, returns
-    // and quits the worker's thread, so its owner can wait() for it.
+    // Thread-safe: wakes the loop from its pause (otherwise it notices within
+    // one pass); the loop closes the unit, returns and quits the worker's
+    // thread, so its owner can wait() for it.
     void requestStop();
 
 signals:
@@ -42,8 +45,8 @@ private:
     // Reads everything queued (bounded) and handles it in order; false on a read error.
     bool drainReports(uint8_t *receive);
     void send(const Report &report);
-    // Sleeps, waking early for a stop request.
-    void pause(unsigned long milliseconds);
+    // Waits, waking at once for a stop request.
+    void pause(std::chrono::milliseconds duration);
 
     std::unique_ptr<HidLink> link;
     bool device = false;   // the link is open; loop thread only
@@ -51,5 +54,8 @@ private:
     // setWrite/setDFUmode on the GUI thread and the loop.
     std::mutex mutex;
     LinkState state;
+    // Set under stopMutex so a pause cannot miss the wake-up; read without it.
     std::atomic<bool> stopRequested{false};
+    std::mutex stopMutex;
+    std::condition_variable stopWake;
 };
