@@ -324,7 +324,7 @@ public:
     void onDelivered()
     {
         const quint16 v = AxisCalibrationWidgetTest::sensorValue(*watchWidget);
-        if (v == last || v == 0 || v > 4000)
+        if (v == last || v == 0 || v > bench::StampedStreamLink::Stamps)
             return;
         last = v;
         const auto now = Clock::now();
@@ -337,7 +337,7 @@ public:
         }
         newest.push_back(msSince(arrivals->due[v], now));
         for (uint64_t n = covered + 1; n <= shown; ++n)
-            latencies.push_back(msSince(arrivals->due[1 + n % 4000], now));
+            latencies.push_back(msSince(arrivals->due[1 + n % bench::StampedStreamLink::Stamps], now));
         covered = std::max(covered, shown);
     }
 

@@ -96,9 +96,12 @@ private:
 // front of it: report n is due at start + n / rate and counts as arrived at
 // that moment, whether or not the reader was waiting (as the operating system
 // queues reports for a reader that is asleep). Its throttle value is
-// 1 + n % 4000, so the receiving side can tell which report it shows.
+// 1 + n % Stamps, so the receiving side can tell which report it shows.
 class StampedStreamLink : public HidLink {
 public:
+    static constexpr uint16_t Stamps = 4000;   // throttle values in use, all on the scale
+    static_assert(Stamps <= FULL_SCALE, "stamps are sensor values");
+
     struct Arrivals {
         std::mutex mutex;
         std::vector<Clock::time_point> due;   // by throttle value
@@ -110,8 +113,8 @@ public:
         : inner(std::move(inner)), period(std::chrono::nanoseconds(1000000000LL / rateHz)),
           arrivals(std::move(arrivals))
     {
-        this->arrivals->due.assign(4001, Clock::time_point{});
-        this->arrivals->seq.assign(4001, 0);
+        this->arrivals->due.assign(Stamps + 1, Clock::time_point{});
+        this->arrivals->seq.assign(Stamps + 1, 0);
     }
 
     bool open() override
@@ -153,7 +156,7 @@ private:
         Report r{};
         r[0] = REPORT_DEVICE;
         r[1] = DEV_SENSORS;
-        const uint16_t value = static_cast<uint16_t>(1 + n % 4000);
+        const uint16_t value = static_cast<uint16_t>(1 + n % Stamps);
         putLe16(&r[2], value);
         putLe16(&r[4], 2000);
         putLe16(&r[6], 2000);

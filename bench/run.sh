@@ -11,7 +11,7 @@ BUILD=${BUILD:-build/bench}
 WHICH=("$@")
 [ ${#WHICH[@]} -gt 0 ] || WHICH=(startup resize cpu latency drag memory)
 
-cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DKORVANTA_BUILD_TESTS=OFF >/dev/null
+cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$BUILD" --parallel "$(nproc)" --target korvanta_bench bench_child_tool bench_child_bare >/dev/null
 
 PLATFORM=${KORVANTA_BENCH_PLATFORM:-}

@@ -9,7 +9,6 @@
 
 #include <QThread>
 
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "device/protocol.h"
 #include "device/simulatedunit.h"
 #include "device/worker.h"
+#include "tests/device/cases.h"
 
 namespace {
 
@@ -37,11 +37,6 @@ config_report_ markedConfig(int unit, int cycle)
     c.curve_3[7] = static_cast<uint16_t>((unit * 131 + cycle) % (FULL_SCALE + 1));
     c.gas_smoothing = static_cast<uint8_t>(cycle % 3);
     return c;
-}
-
-bool sameBytes(const config_report_ &a, const config_report_ &b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 // One unit, its worker thread, and the receiving end of the worker's signals.
@@ -91,7 +86,7 @@ public:
     {
         if (phase != Phase::WaitConfig && phase != Phase::Replugged)
             return;
-        if (!sameBytes(c, expected)) {
+        if (!cases::sameBytes(c, expected)) {
             ++wrongConfigs;
             return;
         }
@@ -105,9 +100,7 @@ public:
     {
         if (phase != Phase::WaitLive || p.bytes[0] != REPORT_DEVICE || p.bytes[1] != DEV_SENSORS)
             return;
-        uint32_t tick = 0;
-        std::memcpy(&tick, &p.bytes[8], sizeof tick);
-        if (tick == 0)
+        if (le32(&p.bytes[SimulatedPedalUnit::TickByte]) == 0)
             return;
         if (cycle == cycles) {
             phase = Phase::Done;

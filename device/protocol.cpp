@@ -7,10 +7,7 @@ uint32_t crc32Bytes(uint32_t start, const uint8_t *bytes, uint32_t length)
 {
     uint32_t r = start;
     for (uint32_t i = 0; i + 4 <= length; i += 4) {
-        const uint32_t w = static_cast<uint32_t>(bytes[i]) | (static_cast<uint32_t>(bytes[i + 1]) << 8)
-                           | (static_cast<uint32_t>(bytes[i + 2]) << 16)
-                           | (static_cast<uint32_t>(bytes[i + 3]) << 24);
-        r ^= w;
+        r ^= le32(bytes + i);
         for (int bit = 0; bit < 32; ++bit)
             r = (r & 0x80000000u) ? (r << 1) ^ 0x04C11DB7u : (r << 1);
     }
@@ -30,17 +27,30 @@ uint32_t blockCrc(const uint8_t *block)
 
 void storeBlockCrc(uint8_t *block)
 {
-    const uint32_t crc = blockCrc(block);
-    for (int i = 0; i < 4; ++i)
-        block[BLOCK_CRC_BYTE + i] = static_cast<uint8_t>(crc >> (8 * i));
+    putLe32(block + BLOCK_CRC_BYTE, blockCrc(block));
 }
 
 bool blockCrcValid(const uint8_t *block)
 {
-    uint32_t stored = 0;
-    for (int i = 0; i < 4; ++i)
-        stored |= static_cast<uint32_t>(block[BLOCK_CRC_BYTE + i]) << (8 * i);
-    return stored == blockCrc(block);
+    return le32(block + BLOCK_CRC_BYTE) == blockCrc(block);
+}
+
+std::array<Report, 3> recordToBlocks(const config_report_ &record)
+{
+    std::array<Report, 3> blocks;
+    const uint8_t *bytes = reinterpret_cast<const uint8_t *>(&record);
+    for (int k = 1; k <= 3; ++k)
+        std::memcpy(blocks[k - 1].data(), bytes + blockOffset(k), REPORT_SIZE);
+    return blocks;
+}
+
+config_report_ recordFromBlocks(const std::array<Report, 3> &blocks)
+{
+    config_report_ record;
+    uint8_t *bytes = reinterpret_cast<uint8_t *>(&record);
+    for (int k = 1; k <= 3; ++k)
+        std::memcpy(bytes + blockOffset(k), blocks[k - 1].data(), REPORT_SIZE);
+    return record;
 }
 
 Report commandReport(uint8_t code)
@@ -53,15 +63,13 @@ Report commandReport(uint8_t code)
 
 void stageWrite(LinkState &state, const config_report_ &record)
 {
-    uint8_t bytes[sizeof(config_report_)];
-    std::memcpy(bytes, &record, sizeof bytes);
     ++state.writeSequence;
-    for (int k = 0; k < 3; ++k) {
-        Report &b = state.writeBlocks[k];
-        std::memcpy(b.data(), bytes + 64 * k, REPORT_SIZE);
+    state.writeBlocks = recordToBlocks(record);
+    for (int k = 1; k <= 3; ++k) {
+        Report &b = state.writeBlocks[static_cast<size_t>(k - 1)];
         b[0] = REPORT_HOST;
-        b[1] = static_cast<uint8_t>(k + 1);
-        b[k == 0 ? BLOCK1_SEQUENCE_BYTE : BLOCK23_SEQUENCE_BYTE] = state.writeSequence;
+        b[1] = static_cast<uint8_t>(k);
+        b[blockSequenceByte(k)] = state.writeSequence;
         // Filled just before the block goes out.
         std::fill(b.begin() + BLOCK_CRC_BYTE, b.end(), 0);
     }
@@ -131,13 +139,8 @@ ReportEffect handleReport(LinkState &state, const uint8_t *data, size_t length)
             return effect;
         state.image[code - 1] = r;
         effect.reply = commandReport(blockAckCode(code));
-        if (code == BLOCK3) {
-            config_report_ c;
-            uint8_t *dst = reinterpret_cast<uint8_t *>(&c);
-            for (size_t k = 0; k < 3; ++k)
-                std::memcpy(dst + 64 * k, state.image[k].data(), REPORT_SIZE);
-            effect.config = c;
-        }
+        if (code == BLOCK3)
+            effect.config = recordFromBlocks(state.image);
         return effect;
     }
     case DEV_SENSORS:

@@ -45,18 +45,57 @@ constexpr uint8_t DEV_ACK_BLOCK2 = 0x14;
 constexpr uint8_t DEV_ACK_BLOCK3 = 0x1E;
 constexpr uint8_t DEV_SENSORS = 0xC8;
 
-// Where the sequence number sits inside each 64-byte block, and the CRC.
-constexpr size_t BLOCK1_SEQUENCE_BYTE = 53;
-constexpr size_t BLOCK23_SEQUENCE_BYTE = 34;
-constexpr size_t BLOCK_CRC_BYTE = 60;
+using Report = std::array<uint8_t, REPORT_SIZE>;
+
+// The record is the three blocks back to back, each framed by its report id
+// and block number.
+static_assert(sizeof(config_report_) == 3 * REPORT_SIZE, "the record is three blocks");
+constexpr size_t blockOffset(int block) { return REPORT_SIZE * static_cast<size_t>(block - 1); }
+
+// Where the sequence number sits inside each block, and the CRC (the last
+// four bytes of every block).
+constexpr size_t BLOCK1_SEQUENCE_BYTE = offsetof(config_report_, sequence) - offsetof(config_report_, report_id);
+constexpr size_t BLOCK23_SEQUENCE_BYTE = offsetof(config_report_, sequence_2) - offsetof(config_report_, report_id_2);
+constexpr size_t BLOCK_CRC_BYTE = offsetof(config_report_, crc) - offsetof(config_report_, report_id);
+static_assert(offsetof(config_report_, sequence_3) - offsetof(config_report_, report_id_3) == BLOCK23_SEQUENCE_BYTE,
+              "blocks 2 and 3 share their layout");
+static_assert(offsetof(config_report_, report_id_2) == blockOffset(2)
+                  && offsetof(config_report_, report_id_3) == blockOffset(3),
+              "each block starts with its report id");
+static_assert(offsetof(config_report_, crc_2) - offsetof(config_report_, report_id_2) == BLOCK_CRC_BYTE
+                  && offsetof(config_report_, crc_3) - offsetof(config_report_, report_id_3) == BLOCK_CRC_BYTE
+                  && BLOCK_CRC_BYTE + sizeof(uint32_t) == REPORT_SIZE,
+              "every block ends with its CRC");
+
+// The sequence byte of block 1..3.
+constexpr size_t blockSequenceByte(int block) { return block == 1 ? BLOCK1_SEQUENCE_BYTE : BLOCK23_SEQUENCE_BYTE; }
+
+// The record as its three blocks and back, byte for byte.
+std::array<Report, 3> recordToBlocks(const config_report_ &record);
+config_report_ recordFromBlocks(const std::array<Report, 3> &blocks);
+
+// Little-endian values on the wire.
+inline uint16_t le16(const uint8_t *p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+inline void putLe16(uint8_t *p, uint16_t v)
+{
+    p[0] = static_cast<uint8_t>(v & 0xFF);
+    p[1] = static_cast<uint8_t>(v >> 8);
+}
+inline uint32_t le32(const uint8_t *p)
+{
+    return static_cast<uint32_t>(le16(p)) | (static_cast<uint32_t>(le16(p + 2)) << 16);
+}
+inline void putLe32(uint8_t *p, uint32_t v)
+{
+    putLe16(p, static_cast<uint16_t>(v & 0xFFFF));
+    putLe16(p + 2, static_cast<uint16_t>(v >> 16));
+}
 
 // Shortest reads that carry what each report kind needs; shorter ones are dropped.
 constexpr size_t GAMEPAD_MIN_LENGTH = 7;
 constexpr size_t ACK_MIN_LENGTH = 3;
 constexpr size_t SENSOR_MIN_LENGTH = 8;
 constexpr size_t BLOCK_MIN_LENGTH = REPORT_SIZE;
-
-using Report = std::array<uint8_t, REPORT_SIZE>;
 
 // CRC-32, polynomial 0x04C11DB7, no reflection, no final XOR, fed with whole
 // little-endian 32-bit words: length / 4 words, a 1..3 byte tail is ignored.
@@ -65,7 +104,7 @@ uint32_t crc32Words(uint32_t start, const uint32_t *words, uint32_t length);
 // The same over a byte buffer.
 uint32_t crc32Bytes(uint32_t start, const uint8_t *bytes, uint32_t length);
 
-// CRC of block bytes 0..59, as stored in bytes 60..63.
+// CRC of the block's bytes before BLOCK_CRC_BYTE, as stored from there on.
 uint32_t blockCrc(const uint8_t *block);
 void storeBlockCrc(uint8_t *block);
 bool blockCrcValid(const uint8_t *block);
@@ -94,7 +133,7 @@ struct LinkState {
 };
 
 // Takes the record as the next write: framing 0x02/k, the next sequence
-// number in record bytes 53, 98, 162; the transfer (re)starts at block 1.
+// number in each block's sequence byte; the transfer (re)starts at block 1.
 void stageWrite(LinkState &state, const config_report_ &record);
 
 // Computes and stores the CRC of outgoing block k (1..3) and returns a copy to send.
@@ -120,11 +159,3 @@ std::vector<Report> passSends(LinkState &state, uint8_t passCounter);
 // The packets sent to the window while no unit is connected.
 GamepadPacket zeroGamepadPacket();
 SensorPacket zeroSensorPacket();
-
-// Reads a little-endian 16-bit value.
-inline uint16_t le16(const uint8_t *p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-inline void putLe16(uint8_t *p, uint16_t v)
-{
-    p[0] = static_cast<uint8_t>(v & 0xFF);
-    p[1] = static_cast<uint8_t>(v >> 8);
-}

@@ -9,3 +9,6 @@ constexpr uint16_t FULL_SCALE = 4095;
 
 // Knots in each response curve.
 constexpr uint8_t CURVE_KNOTS = 16;
+
+// Input distance between neighbouring knots: knot i sits at i * KNOT_SPACING.
+constexpr uint16_t KNOT_SPACING = FULL_SCALE / (CURVE_KNOTS - 1);

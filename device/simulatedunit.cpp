@@ -23,12 +23,14 @@ constexpr uint64_t OnDemandTickUs = 10000;
 
 void normaliseFraming(config_report_ &c)
 {
-    uint8_t *bytes = reinterpret_cast<uint8_t *>(&c);
-    for (int k = 0; k < 3; ++k) {
-        bytes[64 * k] = REPORT_DEVICE;
-        bytes[64 * k + 1] = static_cast<uint8_t>(k + 1);
-        storeBlockCrc(bytes + 64 * k);
+    std::array<Report, 3> blocks = recordToBlocks(c);
+    for (int k = 1; k <= 3; ++k) {
+        Report &b = blocks[static_cast<size_t>(k - 1)];
+        b[0] = REPORT_DEVICE;
+        b[1] = static_cast<uint8_t>(k);
+        storeBlockCrc(b.data());
     }
+    c = recordFromBlocks(blocks);
 }
 
 struct Queued {
@@ -106,7 +108,8 @@ struct SimulatedPedalUnit::State {
         const uint16_t highs[3] = {c.gas_high, c.brake_high, c.clutch_high};
         const uint8_t profiles[3] = {c.gas_profile, c.brake_profile, c.clutch_profile};
         const uint8_t levels[3] = {c.gas_smoothing, c.brake_smoothing, c.clutch_smoothing};
-        uint16_t curves[3][16];
+        // Copied out: the record is packed, its curves need not be aligned.
+        uint16_t curves[3][CURVE_KNOTS];
         std::memcpy(curves[0], c.curve_1, sizeof curves[0]);
         std::memcpy(curves[1], c.curve_2, sizeof curves[1]);
         std::memcpy(curves[2], c.curve_3, sizeof curves[2]);
@@ -140,8 +143,7 @@ struct SimulatedPedalUnit::State {
         sensor[1] = DEV_SENSORS;
         for (int a = 0; a < 3; ++a)
             putLe16(&sensor[2 + 2 * a], sensors[a]);
-        for (int i = 0; i < 4; ++i)
-            sensor[8 + i] = static_cast<uint8_t>(tick >> (8 * i));
+        putLe32(&sensor[TickByte], tick);
         enqueue(sensor);
         Report gamepad{};
         gamepad[0] = REPORT_GAMEPAD;
@@ -168,11 +170,10 @@ struct SimulatedPedalUnit::State {
 
     void queueConfig()
     {
-        const uint8_t *bytes = reinterpret_cast<const uint8_t *>(&config);
-        for (int k = 0; k < 3; ++k) {
-            Report b;
-            std::memcpy(b.data(), bytes + 64 * k, REPORT_SIZE);
-            if (badCrcBlock == k + 1)
+        std::array<Report, 3> blocks = recordToBlocks(config);
+        for (int k = 1; k <= 3; ++k) {
+            Report &b = blocks[static_cast<size_t>(k - 1)];
+            if (badCrcBlock == k)
                 b[BLOCK_CRC_BYTE] ^= 0x5A;
             enqueue(b);
         }
@@ -197,12 +198,10 @@ struct SimulatedPedalUnit::State {
     {
         if (!incomingValid[0] || !incomingValid[1] || !incomingValid[2])
             return;
-        const uint8_t seq = incoming[0][BLOCK1_SEQUENCE_BYTE];
-        if (incoming[1][BLOCK23_SEQUENCE_BYTE] != seq || incoming[2][BLOCK23_SEQUENCE_BYTE] != seq)
+        const uint8_t seq = incoming[0][blockSequenceByte(1)];
+        if (incoming[1][blockSequenceByte(2)] != seq || incoming[2][blockSequenceByte(3)] != seq)
             return;
-        uint8_t *bytes = reinterpret_cast<uint8_t *>(&config);
-        for (int k = 0; k < 3; ++k)
-            std::memcpy(bytes + 64 * k, incoming[k].data(), REPORT_SIZE);
+        config = recordFromBlocks(incoming);
         normaliseFraming(config);
         incomingValid = {};
         ++writesTaken;
@@ -226,7 +225,7 @@ struct SimulatedPedalUnit::State {
             const int k = r[1];
             incoming[k - 1] = r;
             incomingValid[k - 1] = true;
-            ack(k, r[k == 1 ? BLOCK1_SEQUENCE_BYTE : BLOCK23_SEQUENCE_BYTE]);
+            ack(k, r[blockSequenceByte(k)]);
             return;
         }
         case HOST_WRITE_END:
@@ -246,9 +245,9 @@ config_report_ SimulatedPedalUnit::factoryConfig()
     config_report_ c;
     std::memset(&c, 0, sizeof c);
     c.clutch_low = c.brake_low = c.gas_low = 0;
-    c.clutch_high = c.brake_high = c.gas_high = 4095;
-    for (uint16_t i = 0; i < 16; ++i)
-        c.curve_1[i] = c.curve_2[i] = c.curve_3[i] = static_cast<uint16_t>(i * 273);
+    c.clutch_high = c.brake_high = c.gas_high = FULL_SCALE;
+    for (uint16_t i = 0; i < CURVE_KNOTS; ++i)
+        c.curve_1[i] = c.curve_2[i] = c.curve_3[i] = static_cast<uint16_t>(i * KNOT_SPACING);
     c.clutch_profile = c.brake_profile = c.gas_profile = 0;
     c.clutch_smoothing = c.brake_smoothing = c.gas_smoothing = 0;
     c.fw_minor = FirmwareMinor;
@@ -297,9 +296,7 @@ int SimulatedPedalUnit::hostRead(uint8_t *buffer, size_t length, int millisecond
                 n = std::min(n, s->shortReads);
             std::memcpy(buffer, q.bytes.data(), n);
             if (q.bytes[0] == REPORT_DEVICE && q.bytes[1] == DEV_SENSORS)
-                s->newestHandedOut = static_cast<uint32_t>(q.bytes[8]) | (static_cast<uint32_t>(q.bytes[9]) << 8)
-                                     | (static_cast<uint32_t>(q.bytes[10]) << 16)
-                                     | (static_cast<uint32_t>(q.bytes[11]) << 24);
+                s->newestHandedOut = le32(&q.bytes[TickByte]);
             return static_cast<int>(n);
         }
         if (!forever && now >= deadline)
@@ -476,21 +473,23 @@ std::array<uint16_t, 3> SimulatedPedalUnit::currentSensors() const
 uint16_t SimulatedPedalUnit::mapToPins(uint16_t raw, uint16_t low, uint16_t high)
 {
     const int r = raw, lo = low, hi = high;
+    const int full = FULL_SCALE;
     if (lo == hi)
-        return r >= hi ? 4095 : 0;
+        return r >= hi ? FULL_SCALE : 0;
     // Pins may come in either order; the travel runs from low towards high.
-    const int v = (r - lo) * 4095 / (hi - lo);
-    return static_cast<uint16_t>(std::clamp(v, 0, 4095));
+    const int v = (r - lo) * full / (hi - lo);
+    return static_cast<uint16_t>(std::clamp(v, 0, full));
 }
 
-uint16_t SimulatedPedalUnit::applyCurve(uint16_t value, const uint16_t knots[16])
+uint16_t SimulatedPedalUnit::applyCurve(uint16_t value, const uint16_t knots[CURVE_KNOTS])
 {
-    const int x = std::min<int>(value, 4095);
-    constexpr int span = 4095 / 15;   // 273: the knots are evenly spaced
-    const int i = std::min(x / span, 14);
-    const int k0 = std::min<int>(knots[i], 4095), k1 = std::min<int>(knots[i + 1], 4095);
+    const int full = FULL_SCALE, span = KNOT_SPACING;
+    const int x = std::min(int(value), full);
+    // The segment below the value; the last knot only ends the last segment.
+    const int i = std::min(x / span, CURVE_KNOTS - 2);
+    const int k0 = std::min(int(knots[i]), full), k1 = std::min(int(knots[i + 1]), full);
     const int y = k0 + (k1 - k0) * (x - i * span) / span;
-    return static_cast<uint16_t>(std::clamp(y, 0, 4095));
+    return static_cast<uint16_t>(std::clamp(y, 0, full));
 }
 
 std::vector<SimulatedPedalUnit::Report> SimulatedPedalUnit::hostReports() const

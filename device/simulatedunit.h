@@ -17,17 +17,18 @@
 
 #include "device/config_report.h"
 #include "device/hidlink.h"
+#include "device/protocol.h"
 
 class SimulatedPedalUnit {
 public:
-    using Report = std::array<uint8_t, 64>;
+    using Report = ::Report;
 
     // Input reports the host has not read yet; when full, new reports are
     // dropped (as Linux hidraw does).
     static constexpr size_t QueueCapacity = 64;
     static constexpr uint8_t FirmwareMinor = 7;
 
-    // What the unit ships with: pins 0/4095, the linear curve (knot i = i*273)
+    // What the unit ships with: pins 0/FULL_SCALE, the linear curve (knot i at i*KNOT_SPACING)
     // in all three profiles, no smoothing, clutch enabled, valid CRCs.
     static config_report_ factoryConfig();
 
@@ -51,7 +52,7 @@ public:
     void setReportRate(int hz);      // default 100; 0 stops the stream
     // Deterministic default motion: pedals pressed and released in turn.
     void useScript();
-    // Fixed raw sensor values (0..4095); stops the script.
+    // Fixed raw sensor values (0..FULL_SCALE); stops the script.
     void setPedals(uint16_t throttle, uint16_t brake, uint16_t clutch);
     // Queues one sensor and one gamepad report now, whatever the rate; with the
     // stream stopped each such tick moves the script on by 10 ms.
@@ -69,13 +70,14 @@ public:
     void injectRandomReports(size_t count, uint32_t seed);
 
     // Outputs the unit computes from its sensors and configuration.
-    // Sensor bytes 8..11 of each streamed report carry a running tick number
-    // (little-endian) so tests can tell how old a delivered packet is.
+    // Sensor bytes TickByte..TickByte+3 of each streamed report carry a running
+    // tick number (little-endian) so tests can tell how old a delivered packet is.
+    static constexpr size_t TickByte = 8;
     struct Outputs { uint16_t throttle, brake, clutch; };
     Outputs currentOutputs() const;
     std::array<uint16_t, 3> currentSensors() const;    // throttle, brake, clutch
     static uint16_t mapToPins(uint16_t raw, uint16_t low, uint16_t high);
-    static uint16_t applyCurve(uint16_t value, const uint16_t knots[16]);
+    static uint16_t applyCurve(uint16_t value, const uint16_t knots[CURVE_KNOTS]);
 
     std::vector<Report> hostReports() const;  // everything the host wrote since the last clear
     void clearHostReports();

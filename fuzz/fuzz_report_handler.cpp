@@ -44,7 +44,7 @@ void checkSent(const LinkState &state, const Report &r)
     CHECK(r[0] == REPORT_HOST);
     if (r[1] >= BLOCK1 && r[1] <= BLOCK3) {
         CHECK(blockCrcValid(r.data()));
-        CHECK(r[r[1] == BLOCK1 ? BLOCK1_SEQUENCE_BYTE : BLOCK23_SEQUENCE_BYTE] == state.writeSequence);
+        CHECK(r[blockSequenceByte(r[1])] == state.writeSequence);
     } else {
         for (size_t i = 2; i < r.size(); ++i)
             CHECK(r[i] == 0);
@@ -68,9 +68,7 @@ void handle(LinkState &state, const uint8_t *data, size_t length)
         CHECK(e.sensor->bytes == padded);
     if (e.config) {
         CHECK(padded[0] == REPORT_DEVICE && padded[1] == BLOCK3);
-        const uint8_t *c = reinterpret_cast<const uint8_t *>(&*e.config);
-        for (size_t k = 0; k < 3; ++k)
-            CHECK(std::memcmp(c + 64 * k, state.image[k].data(), REPORT_SIZE) == 0);
+        CHECK(recordToBlocks(*e.config) == state.image);
     }
     // A received report never changes the outgoing write or its sequence.
     CHECK(state.writeSequence == before.writeSequence);

@@ -19,7 +19,7 @@ MODE=${1:-extract}
 fail() { echo "smoke-install: FAIL: $*" >&2; exit 1; }
 note() { echo "smoke-install: $*"; }
 
-cmake -S "$SRC" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DKORVANTA_BUILD_TESTS=OFF >/dev/null
+cmake -S "$SRC" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$BUILD" --parallel "$(nproc)" --target Korvanta_app >/dev/null
 rm -f "$BUILD"/korvanta-pedal-tuning_*.deb
 (cd "$BUILD" && cpack -G DEB >/dev/null)

@@ -9,7 +9,7 @@ OUT=${1:-docs/screenshots}
 BUILD=${BUILD:-build/screenshots}
 command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (apt-get install xvfb xauth)" >&2; exit 1; }
 
-cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DKORVANTA_BUILD_TESTS=OFF >/dev/null
+cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$BUILD" --parallel "$(nproc)" --target korvanta_screenshots >/dev/null
 mkdir -p "$OUT"
 env -u QT_QPA_PLATFORM LANG=en_GB.UTF-8 LC_ALL= LANGUAGE= \

@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "tests/device/cases.h"
+#include "tests/device/protocol_cases.h"
+#include "tests/device/simulatedunit_cases.h"
 
 namespace {
 
@@ -20,11 +21,12 @@ void report(const std::string &group, const std::string &failure)
     std::printf("FAIL %s: %s\n", group.c_str(), failure.c_str());
 }
 
-template <typename Rows, typename Check>
-void table(const char *group, const Rows &rows, Check check)
+// Every case of `table` through `check`.
+template <typename Table, typename Check>
+void runTable(const char *group, const Table &table, Check check)
 {
-    for (const auto &row : rows)
-        report(group, check(row));
+    for (const auto &c : table)
+        report(group, check(c));
 }
 
 } // namespace
@@ -34,15 +36,15 @@ int main()
     report("record", sizeof(config_report_) == 192 ? std::string() : "size " + std::to_string(sizeof(config_report_)));
     report("record", alignof(config_report_) == 1 ? std::string() : "record is not packed");
     report("empty record", cases::checkEmptyConfig());
-    table("crc32Words", cases::crcCases(), cases::checkCrc);
-    table("staging", cases::stagingCases(), cases::checkStaging);
+    runTable("crc32Words", cases::crcCases(), cases::checkCrc);
+    runTable("staging", cases::stagingCases(), cases::checkStaging);
     report("restaging", cases::checkRestaging());
-    table("received report", cases::receivedCases(), cases::checkReceived);
-    table("pass sends", cases::passCases(), cases::checkPass);
+    runTable("received report", cases::receivedCases(), cases::checkReceived);
+    runTable("pass sends", cases::passCases(), cases::checkPass);
     report("heartbeat and DFU", cases::checkHeartbeatWrapAndDfuOnce());
     report("random reports", cases::checkRandomReports(20000, 0x2545F491u));
-    table("unit pins", cases::pinCases(), cases::checkPins);
-    table("unit curve", cases::curveCases(), cases::checkCurve);
+    runTable("unit pins", cases::pinCases(), cases::checkPins);
+    runTable("unit curve", cases::curveCases(), cases::checkCurve);
     report("unit factory config", cases::checkFactoryConfig());
     report("unit script", cases::checkScript());
     report("unit full transfer", cases::checkFullTransfer());

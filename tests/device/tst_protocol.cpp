@@ -1,23 +1,11 @@
-// The shared core case tables as Qt Test rows, and the meta-type registration
-// that queued delivery of the device's values depends on.
+// The record and protocol case tables as Qt Test rows, and the meta-type
+// registration that queued delivery of the device's values depends on.
 
 #include <QtTest>
 
 #include "device/metatypes.h"
-#include "tests/device/cases.h"
-
-namespace {
-
-template <typename Rows>
-void addRows(const Rows &rows)
-{
-    QTest::addColumn<int>("row");
-    int i = 0;
-    for (const auto &r : rows)
-        QTest::newRow(r.name) << i++;
-}
-
-} // namespace
+#include "tests/device/protocol_cases.h"
+#include "tests/device/rows.h"
 
 class TestProtocol : public QObject {
     Q_OBJECT
@@ -25,52 +13,24 @@ private slots:
     void record()
     {
         QCOMPARE(sizeof(config_report_), size_t(192));
-        QVERIFY2(cases::checkEmptyConfig().empty(), cases::checkEmptyConfig().c_str());
+        rows::verify(cases::checkEmptyConfig());
     }
 
-    void crc_data() { addRows(cases::crcCases()); }
-    void crc()
-    {
-        QFETCH(int, row);
-        const std::string fail = cases::checkCrc(cases::crcCases()[size_t(row)]);
-        QVERIFY2(fail.empty(), fail.c_str());
-    }
+    void crc_data() { rows::add(cases::crcCases()); }
+    void crc() { rows::check(cases::crcCases(), cases::checkCrc); }
 
-    void staging_data() { addRows(cases::stagingCases()); }
-    void staging()
-    {
-        QFETCH(int, row);
-        const std::string fail = cases::checkStaging(cases::stagingCases()[size_t(row)]);
-        QVERIFY2(fail.empty(), fail.c_str());
-    }
+    void staging_data() { rows::add(cases::stagingCases()); }
+    void staging() { rows::check(cases::stagingCases(), cases::checkStaging); }
 
-    void restaging()
-    {
-        const std::string fail = cases::checkRestaging();
-        QVERIFY2(fail.empty(), fail.c_str());
-    }
+    void restaging() { rows::verify(cases::checkRestaging()); }
 
-    void receivedReport_data() { addRows(cases::receivedCases()); }
-    void receivedReport()
-    {
-        QFETCH(int, row);
-        const std::string fail = cases::checkReceived(cases::receivedCases()[size_t(row)]);
-        QVERIFY2(fail.empty(), fail.c_str());
-    }
+    void receivedReport_data() { rows::add(cases::receivedCases()); }
+    void receivedReport() { rows::check(cases::receivedCases(), cases::checkReceived); }
 
-    void passSends_data() { addRows(cases::passCases()); }
-    void passSends()
-    {
-        QFETCH(int, row);
-        const std::string fail = cases::checkPass(cases::passCases()[size_t(row)]);
-        QVERIFY2(fail.empty(), fail.c_str());
-    }
+    void passSends_data() { rows::add(cases::passCases()); }
+    void passSends() { rows::check(cases::passCases(), cases::checkPass); }
 
-    void heartbeatWrapAndDfuOnce()
-    {
-        const std::string fail = cases::checkHeartbeatWrapAndDfuOnce();
-        QVERIFY2(fail.empty(), fail.c_str());
-    }
+    void heartbeatWrapAndDfuOnce() { rows::verify(cases::checkHeartbeatWrapAndDfuOnce()); }
 
     void randomAndTruncatedReports_data()
     {
@@ -82,31 +42,7 @@ private slots:
     void randomAndTruncatedReports()
     {
         QFETCH(uint, seed);
-        const std::string fail = cases::checkRandomReports(20000, seed);
-        QVERIFY2(fail.empty(), fail.c_str());
-    }
-
-    void unitPins_data() { addRows(cases::pinCases()); }
-    void unitPins()
-    {
-        QFETCH(int, row);
-        const std::string fail = cases::checkPins(cases::pinCases()[size_t(row)]);
-        QVERIFY2(fail.empty(), fail.c_str());
-    }
-
-    void unitCurve_data() { addRows(cases::curveCases()); }
-    void unitCurve()
-    {
-        QFETCH(int, row);
-        const std::string fail = cases::checkCurve(cases::curveCases()[size_t(row)]);
-        QVERIFY2(fail.empty(), fail.c_str());
-    }
-
-    void unitTransfers()
-    {
-        for (const std::string &fail : {cases::checkFactoryConfig(), cases::checkScript(), cases::checkFullTransfer(),
-                                       cases::checkUnitFaults()})
-            QVERIFY2(fail.empty(), fail.c_str());
+        rows::verify(cases::checkRandomReports(20000, seed));
     }
 
     void metaTypes()

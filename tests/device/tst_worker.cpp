@@ -90,8 +90,7 @@ bool isZero(const SensorPacket &p)
 
 uint32_t tickOf(const SensorPacket &p)
 {
-    return static_cast<uint32_t>(p.bytes[8]) | (static_cast<uint32_t>(p.bytes[9]) << 8)
-           | (static_cast<uint32_t>(p.bytes[10]) << 16) | (static_cast<uint32_t>(p.bytes[11]) << 24);
+    return le32(&p.bytes[SimulatedPedalUnit::TickByte]);
 }
 
 // A worker on its own thread, its signals collected on the test thread as the
@@ -246,7 +245,7 @@ private slots:
                 continue;
             QCOMPARE(b[0], REPORT_HOST);
             QVERIFY(blockCrcValid(b.data()));
-            QCOMPARE(int(cases::sequenceByte(b, b[1])), 1);
+            QCOMPARE(int(b[blockSequenceByte(b[1])]), 1);
         }
     }
 
@@ -318,7 +317,7 @@ private slots:
         // its acknowledgement was ignored: nothing else of the first went out.
         for (uint8_t code : {BLOCK2, BLOCK3})
             for (const Report &b : h.writesWith(code))
-                QCOMPARE(int(cases::sequenceByte(b, code)), 2);
+                QCOMPARE(int(b[blockSequenceByte(code)]), 2);
         QCOMPARE(h.writesWith(HOST_WRITE_END).size(), size_t(1));
     }
 
