@@ -195,7 +195,7 @@ inline std::string checkRestaging()
     for (uint8_t code : {DEV_ACK_BLOCK1, DEV_ACK_BLOCK2, DEV_ACK_BLOCK3}) {
         ack[1] = code;
         ack[2] = 1;
-        if (handleReport(state, ack.data(), 64).reply)
+        if (handleReport(state, ack.data(), ack.size()).reply)
             return "stale acknowledgement answered";
     }
     if (!state.writePending)
@@ -471,7 +471,7 @@ inline std::string checkRandomReports(int iterations, uint32_t seed)
             r[2] = state.writeSequence;
         if (next() % 4 == 0)
             storeBlockCrc(r.data());
-        const size_t length = next() % 3 == 0 ? next() % 65 : 64;
+        const size_t length = next() % 3 == 0 ? next() % (REPORT_SIZE + 1) : REPORT_SIZE;
         if (it > iterations / 4 && next() % 16 == 0)
             stageWrite(state, distinctRecord());
 
@@ -480,7 +480,7 @@ inline std::string checkRandomReports(int iterations, uint32_t seed)
         const std::string at = "iteration " + std::to_string(it) + ": ";
         const bool device = length >= 2 && r[0] == REPORT_DEVICE;
         const bool block = device && r[1] >= BLOCK1 && r[1] <= BLOCK3;
-        const bool goodBlock = block && length == 64 && blockCrcValid(r.data());
+        const bool goodBlock = block && length == REPORT_SIZE && blockCrcValid(r.data());
         const bool currentAck = device && length >= 3 && state.writeStaged && r[2] == state.writeSequence
                                 && (r[1] == DEV_ACK_BLOCK1 || r[1] == DEV_ACK_BLOCK2 || r[1] == DEV_ACK_BLOCK3);
         if (state.writeSequence != before.writeSequence || state.dfuRequested != before.dfuRequested)
