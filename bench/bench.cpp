@@ -33,6 +33,7 @@
 
 #include "benchcommon.h"
 #include "device/simulatedunit.h"
+#include "tests/support/absentunit.h"
 #include "ui/mainthread.h"
 #include "widgets/axiscalibrationwidget.h"
 
@@ -249,14 +250,6 @@ double processCpuSeconds()
            + static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
 }
 
-class NoUnitLink : public HidLink {
-public:
-    bool open() override { return false; }
-    int readTimeout(uint8_t *, size_t, int) override { return -1; }
-    int write(const uint8_t *, size_t) override { return -1; }
-    void close() override {}
-};
-
 int cpu(int rate, int seconds)
 {
     std::unique_ptr<MainThread> window;
@@ -267,7 +260,7 @@ int cpu(int rate, int seconds)
         unit->setReportRate(rate);
         window = std::make_unique<MainThread>(makeSimulatedLink(unit));
     } else {
-        window = std::make_unique<MainThread>(std::make_unique<NoUnitLink>());
+        window = std::make_unique<MainThread>(std::make_unique<AbsentUnit>());
     }
     window->show();
     runLoopFor(2000);   // settle: connect, first frames

@@ -19,6 +19,7 @@
 
 #include "device/hidlink.h"
 #include "device/protocol.h"
+#include "tests/support/forwardinglink.h"
 #include "widgets/axiscalibrationwidget.h"
 
 namespace bench {
@@ -97,7 +98,7 @@ private:
 // that moment, whether or not the reader was waiting (as the operating system
 // queues reports for a reader that is asleep). Its throttle value is
 // 1 + n % Stamps, so the receiving side can tell which report it shows.
-class StampedStreamLink : public HidLink {
+class StampedStreamLink : public ForwardingLink {
 public:
     static constexpr uint16_t Stamps = 4000;   // throttle values in use, all on the scale
     static_assert(Stamps <= FULL_SCALE, "stamps are sensor values");
@@ -110,7 +111,7 @@ public:
     };
 
     StampedStreamLink(std::unique_ptr<HidLink> inner, int rateHz, std::shared_ptr<Arrivals> arrivals)
-        : inner(std::move(inner)), period(std::chrono::nanoseconds(1000000000LL / rateHz)),
+        : ForwardingLink(std::move(inner)), period(std::chrono::nanoseconds(1000000000LL / rateHz)),
           arrivals(std::move(arrivals))
     {
         this->arrivals->due.assign(Stamps + 1, Clock::time_point{});
@@ -147,9 +148,6 @@ public:
         }
     }
 
-    int write(const uint8_t *report, size_t length) override { return inner->write(report, length); }
-    void close() override { inner->close(); }
-
 private:
     int emitDue(uint8_t *buffer, size_t length)
     {
@@ -173,7 +171,6 @@ private:
         return static_cast<int>(count);
     }
 
-    std::unique_ptr<HidLink> inner;
     std::chrono::nanoseconds period;
     std::shared_ptr<Arrivals> arrivals;
     Clock::time_point next{};

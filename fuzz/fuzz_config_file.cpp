@@ -5,14 +5,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <vector>
 
-#include "device/hidlink.h"
+#include "tests/support/absentunit.h"
 #include "ui/filedialogs.h"
 #include "ui/mainthread.h"
 #include "widgets/axiscalibrationwidget.h"
@@ -21,26 +19,6 @@
 #include "check.h"
 
 namespace {
-
-// Never finds a unit and keeps the worker waiting in its first open, so the
-// worker thread emits nothing while inputs run (its queued packets would make
-// the per-input leak check see memory in transit between threads).
-class NoUnit : public HidLink {
-public:
-    bool open() override
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        never.wait(lock, [] { return false; });
-        return false;
-    }
-    int readTimeout(uint8_t *, size_t, int) override { return -1; }
-    int write(const uint8_t *, size_t) override { return -1; }
-    void close() override {}
-
-private:
-    std::mutex mutex;
-    std::condition_variable never;
-};
 
 class AnswerWith : public FileDialogs {
 public:
@@ -72,7 +50,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     static QApplication app(*argc, *argv);
     h = new Harness;
     h->file = h->dir.filePath(QStringLiteral("fuzz.kcf"));
-    h->window = std::make_unique<MainThread>(std::make_unique<NoUnit>());
+    // The worker waits in its first open for good, so its thread emits nothing
+    // while inputs run (its queued packets would make the per-input leak check
+    // see memory in transit between threads).
+    h->window = std::make_unique<MainThread>(std::make_unique<AbsentUnit>(AbsentUnit::Open::NeverReturns));
     auto dialogs = std::make_unique<AnswerWith>(h->file);
     h->dialogs = dialogs.get();
     h->window->setFileDialogs(std::move(dialogs));

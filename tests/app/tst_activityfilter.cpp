@@ -2,7 +2,6 @@
 // the window closing after a spell without input while the pedals stream.
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -12,22 +11,12 @@
 #include "app/activityfilter.h"
 #include "device/metatypes.h"
 #include "device/simulatedunit.h"
+#include "tests/support/eventcounter.h"
+#include "tests/support/mouse.h"
 #include "ui/mainthread.h"
 #include "widgets/axiscalibrationwidget.h"
 
 namespace {
-// Counts the paint events one widget receives.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 QTimer *timerOf(activityFilter &filter) { return filter.findChild<QTimer *>(); }
 }
 
@@ -158,7 +147,7 @@ void ActivityFilterTest::windowClosesWhilePedalsStream()
     auto *filter = new activityFilter(qApp, 3000);
     qApp->installEventFilter(filter);
     QObject::connect(filter, &activityFilter::userInactive, &window, &QWidget::close);
-    PaintCounter painted;
+    EventCounter painted(QEvent::Paint);
     window.findChild<AxisCalibrationWidget *>(QStringLiteral("widget_axis_brake"))->installEventFilter(&painted);
     window.show();
 
@@ -173,7 +162,7 @@ void ActivityFilterTest::windowClosesWhilePedalsStream()
     delete filter;
     QCOMPARE(result, 0);
     QVERIFY(!window.isVisible());
-    QVERIFY(painted.paints > 1);
+    QVERIFY(painted.count > 1);
     QVERIFY(unit->newestTickHandedOut() > 0);
 }
 
@@ -194,10 +183,8 @@ void ActivityFilterTest::userInputPushesTheCloseBack()
 
     // A mouse move every 100 ms for two and a half intervals keeps the window open.
     QTimer mouse;
-    QObject::connect(&mouse, &QTimer::timeout, &window, [&window] {
-        QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&window, &move);
-    });
+    QObject::connect(&mouse, &QTimer::timeout, &window,
+                     [&window] { TestMouse::move(&window, QPoint(10, 10), Qt::NoButton); });
     mouse.start(100);
     QTest::qWait(5000);
     QVERIFY(window.isVisible());

@@ -12,39 +12,14 @@
 
 #include <memory>
 
-#include "device/hidlink.h"
+#include "tests/support/absentunit.h"
+#include "tests/support/axiscalibrationwidgettest.h"
+#include "tests/support/eventcounter.h"
 #include "ui/language.h"
 #include "ui/mainthread.h"
 #include "widgets/axiscalibrationwidget.h"
 
-// The widget keeps its captions to itself; its test hook reads them.
-class AxisCalibrationWidgetTest {
-public:
-    static QString title(const AxisCalibrationWidget *w) { return w->title; }
-    static QString sensorTitle(const AxisCalibrationWidget *w) { return w->sensorTitle; }
-};
-
 namespace {
-
-// No pedal set attached: every open fails.
-class AbsentUnit : public HidLink {
-public:
-    bool open() override { return false; }
-    int readTimeout(uint8_t *, size_t, int) override { return -1; }
-    int write(const uint8_t *, size_t) override { return -1; }
-    void close() override {}
-};
-
-class LanguageChangeCounter : public QObject {
-public:
-    int count = 0;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::LanguageChange)
-            ++count;
-        return false;
-    }
-};
 
 struct Texts {
     QString windowTitle, save, throttleLabel, sensor, throttle, brake, clutch, calibrationTab, profile2;
@@ -90,7 +65,7 @@ class LanguageTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<MainThread> window;
-    LanguageChangeCounter changes;
+    EventCounter changes{QEvent::LanguageChange};
 
     void start(const QString &systemLocale)
     {
@@ -133,10 +108,10 @@ class LanguageTest : public QObject {
         QCOMPARE(window->findChild<QPushButton *>("pushButton_save")->text(), want.save);
         QCOMPARE(window->findChild<QLabel *>("label_curr_prof")->text(), want.throttleLabel);
         for (const char *name : {"widget_axis_gas", "widget_axis_brake", "widget_axis_clutch"})
-            QCOMPARE(AxisCalibrationWidgetTest::sensorTitle(axis(name)), want.sensor);
-        QCOMPARE(AxisCalibrationWidgetTest::title(axis("widget_axis_gas")), want.throttle);
-        QCOMPARE(AxisCalibrationWidgetTest::title(axis("widget_axis_brake")), want.brake);
-        QCOMPARE(AxisCalibrationWidgetTest::title(axis("widget_axis_clutch")), want.clutch);
+            QCOMPARE(AxisCalibrationWidgetTest::sensorTitle(*axis(name)), want.sensor);
+        QCOMPARE(AxisCalibrationWidgetTest::title(*axis("widget_axis_gas")), want.throttle);
+        QCOMPARE(AxisCalibrationWidgetTest::title(*axis("widget_axis_brake")), want.brake);
+        QCOMPARE(AxisCalibrationWidgetTest::title(*axis("widget_axis_clutch")), want.clutch);
         QCOMPARE(window->findChild<QTabWidget *>("tabWidget")->tabText(0), want.calibrationTab);
         const auto *profile = window->findChild<QComboBox *>("comboBox_CurrProfile");
         QCOMPARE(profile->currentIndex(), 1);

@@ -10,6 +10,7 @@
 #include "device/simulatedunit.h"
 #include "device/worker.h"
 #include "tests/device/cases.h"
+#include "tests/support/forwardinglink.h"
 
 namespace {
 
@@ -44,13 +45,12 @@ struct WriteLog {
     }
 };
 
-class RecordingLink : public HidLink {
+class RecordingLink : public ForwardingLink {
 public:
     RecordingLink(std::unique_ptr<HidLink> inner, std::shared_ptr<WriteLog> log)
-        : inner(std::move(inner)), log(std::move(log))
+        : ForwardingLink(std::move(inner)), log(std::move(log))
     {
     }
-    bool open() override { return inner->open(); }
     int readTimeout(uint8_t *buffer, size_t length, int ms) override
     {
         if (ms > 0 && log->unit)
@@ -71,10 +71,8 @@ public:
         }
         return inner->write(report, length);
     }
-    void close() override { inner->close(); }
 
 private:
-    std::unique_ptr<HidLink> inner;
     std::shared_ptr<WriteLog> log;
 };
 

@@ -5,28 +5,16 @@
 #include <QTabWidget>
 #include <QWindow>
 
-#include "device/simulatedunit.h"
-#include "mainwindowfixture.h"
+#include "tests/support/windowfixture.h"
 
 namespace {
+// The sample record with the simulated unit's firmware number, so the status
+// text can name it.
 config_report_ storedInUnit()
 {
-    config_report_ c = SimulatedPedalUnit::factoryConfig();
-    c.gas_low = 300;
-    c.gas_high = 3500;
-    c.brake_low = 400;
-    c.brake_high = 3600;
-    c.clutch_low = 500;
-    c.clutch_high = 3700;
-    fillKnots(c.curve_2, 900, 150);
-    fillKnots(c.curve_3, 3000, -190);
-    c.gas_profile = 1;
-    c.brake_profile = 2;
-    c.clutch_profile = 0;
-    c.gas_smoothing = 2;
-    c.brake_smoothing = 1;
-    c.clutch_smoothing = 0;
-    c.clutch_enabled = 1;
+    config_report_ c = unitRecord();
+    c.fw_minor = SimulatedPedalUnit::FirmwareMinor;
+    c.gas_smoothing = 2;   // pushButton_gs_hs checked
     return c;
 }
 }
@@ -59,9 +47,9 @@ void EndToEndTest::unitAndWindowStayInStep()
     // Plugged in from the start: the unit's record fills the window.
     QTRY_VERIFY_WITH_TIMEOUT(save->isEnabled(), 20000);
     const config_report_ inUnit = storedInUnit();
-    QCOMPARE(brake->lowPin(), quint16(400));
-    QCOMPARE(brake->highPin(), quint16(3600));
-    QCOMPARE(brakeProfile->currentIndex(), 2);
+    QCOMPARE(brake->lowPin(), inUnit.brake_low);
+    QCOMPARE(brake->highPin(), inUnit.brake_high);
+    QCOMPARE(brakeProfile->currentIndex(), int(inUnit.brake_profile));
     QCOMPARE(knotsOf(preview3), knotsOf(inUnit.curve_3));
     QVERIFY(window.findChild<QPushButton *>(QStringLiteral("pushButton_gs_hs"))->isChecked());
     QCOMPARE(window.statusBar()->currentMessage(),
@@ -77,12 +65,12 @@ void EndToEndTest::unitAndWindowStayInStep()
     QTest::mouseMove(handle, brake->mapTo(&window, drop));
     QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, brake->mapTo(&window, drop));
     const quint16 dragged = brake->highPin();
-    QVERIFY(dragged < 3600);
-    QVERIFY(dragged > 400);
+    QVERIFY(dragged < inUnit.brake_high);
+    QVERIFY(dragged > inUnit.brake_low);
     QTRY_VERIFY_WITH_TIMEOUT(unit->writesTaken() > writesBefore && unit->config().brake_high == dragged, 20000);
     const config_report_ written = unit->config();
-    QCOMPARE(written.brake_low, quint16(400));
-    QCOMPARE(written.gas_high, quint16(3500));
+    QCOMPARE(written.brake_low, inUnit.brake_low);
+    QCOMPARE(written.gas_high, inUnit.gas_high);
     QCOMPARE(knotsOf(written.curve_3), knotsOf(inUnit.curve_3));
 
     // Unplugged: the window holds the empty record and nothing can be edited.
@@ -101,7 +89,7 @@ void EndToEndTest::unitAndWindowStayInStep()
     unit->replug();
     QTRY_VERIFY_WITH_TIMEOUT(save->isEnabled(), 20000);
     QCOMPARE(brake->highPin(), dragged);
-    QCOMPARE(brakeProfile->currentIndex(), 2);
+    QCOMPARE(brakeProfile->currentIndex(), int(inUnit.brake_profile));
     QCOMPARE(knotsOf(preview3), knotsOf(inUnit.curve_3));
     QVERIFY(window.statusBar()->currentMessage().endsWith(QStringLiteral("FW version: 1.%1").arg(SimulatedPedalUnit::FirmwareMinor)));
 }

@@ -11,7 +11,7 @@
 
 #include <cstring>
 
-#include "readywindow.h"
+#include "tests/support/windowfixture.h"
 #include "ui/filedialogs.h"
 
 #ifdef Q_OS_LINUX
@@ -83,10 +83,10 @@ bool writeAll(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-// A record unlike sampleConfig() in every field the window shows.
+// A record unlike unitRecord() in every field the window shows.
 config_report_ otherConfig()
 {
-    config_report_ c = sampleConfig();
+    config_report_ c = unitRecord();
     c.gas_low = 1111;
     c.gas_high = 2222;
     c.brake_low = 333;
@@ -96,8 +96,8 @@ config_report_ otherConfig()
     fillKnots(c.curve_1, 4095, -100);
     fillKnots(c.curve_2, 10, 250);
     fillKnots(c.curve_3, 2000, 5);
-    c.gas_profile = 2;
-    c.brake_profile = 0;
+    c.gas_profile = 0;
+    c.brake_profile = 2;
     c.clutch_profile = 1;
     c.gas_smoothing = 2;
     c.brake_smoothing = 0;
@@ -112,25 +112,25 @@ config_report_ otherConfig()
 class FilesTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ReadyWindow> ready;
+    std::unique_ptr<WindowFixture> f;
     AnsweringDialogs *dialogs = nullptr;
     std::unique_ptr<QTemporaryDir> dir;
 
     QString path(const QString &name) const { return dir->filePath(name); }
-    void save() { ready->button("pushButton_save")->click(); }
-    void load() { ready->button("pushButton_load")->click(); }
+    void save() { f->button("pushButton_save")->click(); }
+    void load() { f->button("pushButton_load")->click(); }
 
     // What a user sees of the record in the widgets.
     void compareWidgetsWith(const config_report_ &c)
     {
-        QCOMPARE(knotsOf(ready->curve("widget_ro_1")), knotsOf(c.curve_1));
-        QCOMPARE(knotsOf(ready->curve("widget_ro_2")), knotsOf(c.curve_2));
-        QCOMPARE(knotsOf(ready->curve("widget_ro_3")), knotsOf(c.curve_3));
-        QCOMPARE(ready->child<AxisCalibrationWidget>("widget_axis_gas")->lowPin(), c.gas_low);
-        QCOMPARE(ready->child<AxisCalibrationWidget>("widget_axis_brake")->highPin(), c.brake_high);
-        QCOMPARE(ready->child<AxisCalibrationWidget>("widget_axis_clutch")->lowPin(), c.clutch_low);
-        QCOMPARE(ready->combo("comboBox_gas_profile")->currentIndex(), int(c.gas_profile));
-        QCOMPARE(ready->combo("comboBox_clutch_profile")->currentIndex(), int(c.clutch_profile));
+        QCOMPARE(knotsOf(f->curve("widget_ro_1")), knotsOf(c.curve_1));
+        QCOMPARE(knotsOf(f->curve("widget_ro_2")), knotsOf(c.curve_2));
+        QCOMPARE(knotsOf(f->curve("widget_ro_3")), knotsOf(c.curve_3));
+        QCOMPARE(f->child<AxisCalibrationWidget>("widget_axis_gas")->lowPin(), c.gas_low);
+        QCOMPARE(f->child<AxisCalibrationWidget>("widget_axis_brake")->highPin(), c.brake_high);
+        QCOMPARE(f->child<AxisCalibrationWidget>("widget_axis_clutch")->lowPin(), c.clutch_low);
+        QCOMPARE(f->combo("comboBox_gas_profile")->currentIndex(), int(c.gas_profile));
+        QCOMPARE(f->combo("comboBox_clutch_profile")->currentIndex(), int(c.clutch_profile));
     }
 
 private slots:
@@ -138,16 +138,16 @@ private slots:
     {
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
-        ready = std::make_unique<ReadyWindow>();
-        QVERIFY(ready->start());
+        f = std::make_unique<WindowFixture>();
+        QVERIFY(f->startWithUnit());
         auto answering = std::make_unique<AnsweringDialogs>();
         dialogs = answering.get();
-        ready->window->setFileDialogs(std::move(answering));
-        ready->deliver(sampleConfig());
+        f->window->setFileDialogs(std::move(answering));
+        f->deliver(unitRecord());
     }
     void cleanup()
     {
-        ready.reset();
+        f.reset();
         dialogs = nullptr;
         dir.reset();
     }
@@ -161,27 +161,27 @@ private slots:
     void cancellingChangesNothing()
     {
         QFETCH(bool, saving);
-        QSignalSpy sent(ready->window.get(), &MainThread::putConfigPacket);
+        QSignalSpy sent(f->window.get(), &MainThread::putConfigPacket);
         saving ? save() : load();
 
         const QVector<Asked> &asked = saving ? dialogs->saves : dialogs->opens;
         QCOMPARE(asked.size(), 1);
-        QCOMPARE(asked[0].parent, static_cast<QWidget *>(ready->window.get()));
+        QCOMPARE(asked[0].parent, static_cast<QWidget *>(f->window.get()));
         QCOMPARE(asked[0].caption, saving ? QString("Save Config File") : QString("Open Config File"));
         QCOMPARE(asked[0].filter, filter);
         QVERIFY(dialogs->messages.isEmpty());
         QCOMPARE(sent.count(), 0);
-        QVERIFY(sameBytes(ready->config(), sampleConfig()));
+        QVERIFY(sameBytes(f->config(), unitRecord()));
         QVERIFY(QDir(dir->path()).isEmpty());
     }
 
     void savedFileIsTheFramedRecord()
     {
-        config_report_ c = sampleConfig();
+        config_report_ c = unitRecord();
         c.report_id = c.report_id_2 = c.report_id_3 = 0;
         c.block_no = c.block_no_2 = c.block_no_3 = 9;
-        ready->deliver(c);
-        QSignalSpy sent(ready->window.get(), &MainThread::putConfigPacket);
+        f->deliver(c);
+        QSignalSpy sent(f->window.get(), &MainThread::putConfigPacket);
         dialogs->saveAnswer = path("pedals.kcf");
         save();
 
@@ -193,23 +193,23 @@ private slots:
             QCOMPARE(int(quint8(file[block * 64])), 3);
             QCOMPARE(int(quint8(file[block * 64 + 1])), block + 1);
         }
-        QCOMPARE(file, bytesOf(ready->config()));
+        QCOMPARE(file, bytesOf(f->config()));
         // Everything but the framing is the record as it came.
-        QCOMPARE(file, bytesOf(sampleConfig()));
+        QCOMPARE(file, bytesOf(unitRecord()));
     }
 
     void saveThenLoadSendsTheSameRecordOnce()
     {
         dialogs->saveAnswer = dialogs->openAnswer = path("round.kcf");
         save();
-        const config_report_ saved = ready->config();
-        QSignalSpy sent(ready->window.get(), &MainThread::putConfigPacket);
+        const config_report_ saved = f->config();
+        QSignalSpy sent(f->window.get(), &MainThread::putConfigPacket);
         load();
 
         QVERIFY(dialogs->messages.isEmpty());
         QCOMPARE(sent.count(), 1);
         QVERIFY(sameBytes(sentRecord(sent, 0), saved));
-        QVERIFY(sameBytes(ready->config(), saved));
+        QVERIFY(sameBytes(f->config(), saved));
     }
 
     void loadTakesAtMostOneRecord_data()
@@ -227,14 +227,14 @@ private slots:
         file.truncate(size);
         dialogs->openAnswer = path("part.kcf");
         QVERIFY(writeAll(dialogs->openAnswer, file));
-        QByteArray expectedBytes = bytesOf(sampleConfig());
+        QByteArray expectedBytes = bytesOf(unitRecord());
         expectedBytes.replace(0, qMin(size, 192), file.left(192));
         const config_report_ expected = recordOf(expectedBytes);
-        QSignalSpy sent(ready->window.get(), &MainThread::putConfigPacket);
+        QSignalSpy sent(f->window.get(), &MainThread::putConfigPacket);
         load();
 
         QVERIFY(dialogs->messages.isEmpty());
-        QCOMPARE(bytesOf(ready->config()), expectedBytes);
+        QCOMPARE(bytesOf(f->config()), expectedBytes);
         QCOMPARE(sent.count(), 1);
         QCOMPARE(bytesOf(sentRecord(sent, 0)), expectedBytes);
         compareWidgetsWith(expected);
@@ -248,15 +248,15 @@ private slots:
         c.clutch_enabled = 2;
         dialogs->openAnswer = path("odd.kcf");
         QVERIFY(writeAll(dialogs->openAnswer, bytesOf(c)));
-        QSignalSpy sent(ready->window.get(), &MainThread::putConfigPacket);
+        QSignalSpy sent(f->window.get(), &MainThread::putConfigPacket);
         load();
 
         QCOMPARE(sent.count(), 1);
         QCOMPARE(bytesOf(sentRecord(sent, 0)), bytesOf(c));
         for (const char *name : {"pushButton_gs_ns", "pushButton_gs_ls", "pushButton_gs_hs"})
-            QVERIFY(!ready->button(name)->isChecked());
-        QCOMPARE(ready->combo("comboBox_brake_profile")->currentIndex(), -1);
-        QVERIFY(!ready->child<QCheckBox>("checkBox_clutch")->isChecked());
+            QVERIFY(!f->button(name)->isChecked());
+        QCOMPARE(f->combo("comboBox_brake_profile")->currentIndex(), -1);
+        QVERIFY(!f->child<QCheckBox>("checkBox_clutch")->isChecked());
     }
 
     void unopenableFileLeavesEverythingAlone_data()
@@ -272,16 +272,16 @@ private slots:
         dialogs->openAnswer = path(name);
         QFile probe(dialogs->openAnswer);
         QVERIFY(!probe.open(QIODevice::ReadOnly));
-        QSignalSpy sent(ready->window.get(), &MainThread::putConfigPacket);
+        QSignalSpy sent(f->window.get(), &MainThread::putConfigPacket);
         load();
 
         QCOMPARE(dialogs->messages.size(), 1);
-        QCOMPARE(dialogs->messages[0].parent, static_cast<QWidget *>(ready->window.get()));
+        QCOMPARE(dialogs->messages[0].parent, static_cast<QWidget *>(f->window.get()));
         QCOMPARE(dialogs->messages[0].title, QString("Unable to open file"));
         QCOMPARE(dialogs->messages[0].text, probe.errorString());
         QCOMPARE(sent.count(), 0);
-        QVERIFY(sameBytes(ready->config(), sampleConfig()));
-        compareWidgetsWith(sampleConfig());
+        QVERIFY(sameBytes(f->config(), unitRecord()));
+        compareWidgetsWith(unitRecord());
     }
 
     void unwritableTargetShowsTheReason()

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "mainwindowfixture.h"
+#include "tests/support/windowfixture.h"
 
 namespace {
 const QString disconnectedText = QStringLiteral("App version: 1.2");
@@ -96,8 +96,8 @@ void LiveTest::outputsAboveFullScaleShowFullScale()
     f->gamepad(gamepadPacket(5000, 65535, 4096));
     QCOMPARE(f->axisLooks(), full);
     for (const char *name : {"widget_axis_gas", "widget_axis_brake", "widget_axis_clutch"}) {
-        QCOMPARE(AxisCalibrationWidgetTest::output(f->axis(name)), quint16(4095));
-        QCOMPARE(AxisCalibrationWidgetTest::percent(f->axis(name)), 100);
+        QCOMPARE(AxisCalibrationWidgetTest::output(*f->axis(name)), quint16(4095));
+        QCOMPARE(AxisCalibrationWidgetTest::percent(*f->axis(name)), 100);
     }
     f->gamepad(gamepadPacket(4094, 4094, 4094));
     QVERIFY(f->axisLooks() != full);

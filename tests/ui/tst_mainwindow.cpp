@@ -5,7 +5,7 @@
 #include <QMenuBar>
 #include <QTabWidget>
 
-#include "mainwindowfixture.h"
+#include "tests/support/windowfixture.h"
 #include "widgets/aspectratiopixmaplabel.h"
 
 class MainWindowTest : public QObject {
@@ -62,7 +62,7 @@ void MainWindowTest::axisWidgetsShowTheDefaultsUntilTheFirstPacket()
     };
     for (const Shown &s : {Shown{"widget_axis_clutch", 500, 4095, 100}, Shown{"widget_axis_gas", 0, 0, 0},
                            Shown{"widget_axis_brake", 2200, 100, 2}}) {
-        const AxisCalibrationWidget *axis = f.axis(s.axis);
+        const AxisCalibrationWidget &axis = *f.axis(s.axis);
         QCOMPARE(AxisCalibrationWidgetTest::sensor(axis), s.sensor);
         QCOMPARE(AxisCalibrationWidgetTest::output(axis), s.output);
         QCOMPARE(AxisCalibrationWidgetTest::percent(axis), s.percent);
@@ -112,9 +112,9 @@ void MainWindowTest::knobDragReachesThePreviewBeforeTheSend()
 
     QSignalSpy sent(f.window.get(), &MainThread::putConfigPacket);
     const QPoint knob = knobCentre(editor, 5);
-    dragWithMouse(editor, knob, knob - QPoint(0, 40));
+    TestMouse::drag(editor, knob, knob - QPoint(0, 40));
     QCOMPARE(sent.count(), 1);
-    const config_report_ out = sent.at(0).at(0).value<config_report_>();
+    const config_report_ out = sentRecord(sent, 0);
     QVERIFY(knotsOf(editor) != knotsOf(unitRecord().curve_2));
     QCOMPARE(knotsOf(out.curve_2), knotsOf(editor));
     QCOMPARE(knotsOf(f.curve("widget_ro_2")), knotsOf(editor));

@@ -1,13 +1,11 @@
 // Profiles, curve presets and smoothing buttons of the main window, against
 // a simulated pedal unit so the controls are live.
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 
-#include "readywindow.h"
+#include "tests/support/windowfixture.h"
 #include "widgets/curvegeometry.h"
 
 Q_DECLARE_METATYPE(QVector<quint16>)
@@ -26,7 +24,7 @@ const QVector<quint16> inverseKnots = knots({4095, 3822, 3549, 3276, 3003, 2730,
 // Unlike any preset, so a preset that lands on the wrong profile shows.
 config_report_ profilesConfig()
 {
-    config_report_ c = sampleConfig();
+    config_report_ c = unitRecord();
     fillKnots(c.curve_1, 50, 200);
     return c;
 }
@@ -43,36 +41,23 @@ uint8_t &levelOf(config_report_ &c, const QString &axis)
 
 const char *const levelSuffix[3] = {"ns", "ls", "hs"};
 
-QPoint knobCentre(const QWidget *editor, int knob, int value)
-{
-    const CurveGeometry::Layout l = CurveGeometry::layoutFor(editor->width(), editor->height());
-    const int half = l.knobSize / 2;
-    return QPoint(CurveGeometry::knobX(knob, l) + half, CurveGeometry::knobY(value, l) + half);
-}
-
-void sendMouse(QWidget *w, QEvent::Type type, const QPoint &pos, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, pos, w->mapToGlobal(pos), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &event);
-}
-
 } // namespace
 
 class ProfilesTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ReadyWindow> ready;
+    std::unique_ptr<WindowFixture> f;
 
 private slots:
     void init()
     {
-        ready = std::make_unique<ReadyWindow>();
-        QVERIFY(ready->start());
-        ready->deliver(profilesConfig());
-        ready->window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(ready->window.get(), 20000));
+        f = std::make_unique<WindowFixture>();
+        QVERIFY(f->startWithUnit());
+        f->deliver(profilesConfig());
+        f->window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f->window.get(), 20000));
     }
-    void cleanup() { ready.reset(); }
+    void cleanup() { f.reset(); }
 
     void choosingProfileShowsItsCurveAndSendsNothing_data()
     {
@@ -86,13 +71,13 @@ private slots:
     {
         QFETCH(QVector<int>, choices);
         QFETCH(int, shown);
-        QSignalSpy sent(ready->window.get(), &MainThread::putConfigPacket);
+        QSignalSpy sent(f->window.get(), &MainThread::putConfigPacket);
         for (int index : choices)
-            ready->combo("comboBox_CurrProfile")->setCurrentIndex(index);
+            f->combo("comboBox_CurrProfile")->setCurrentIndex(index);
 
-        QCOMPARE(knotsOf(ready->curve("widget_shape")), curveOfProfile(profilesConfig(), shown));
+        QCOMPARE(knotsOf(f->curve("widget_shape")), curveOfProfile(profilesConfig(), shown));
         QCOMPARE(sent.count(), 0);
-        QVERIFY(sameBytes(ready->config(), profilesConfig()));
+        QVERIFY(sameBytes(f->config(), profilesConfig()));
     }
 
     void clickingPreviewSelectsItsProfile_data()
@@ -108,33 +93,34 @@ private slots:
     {
         QFETCH(QStringList, previews);
         QFETCH(int, shown);
-        ready->child<QTabWidget>("tabWidget")->setCurrentIndex(1);
-        QSignalSpy sent(ready->window.get(), &MainThread::putConfigPacket);
+        f->child<QTabWidget>("tabWidget")->setCurrentIndex(1);
+        QSignalSpy sent(f->window.get(), &MainThread::putConfigPacket);
         for (const QString &name : previews)
-            QTest::mouseClick(ready->curve(name.toLatin1().constData()), Qt::LeftButton);
+            QTest::mouseClick(f->curve(name.toLatin1().constData()), Qt::LeftButton);
 
-        QCOMPARE(ready->combo("comboBox_CurrProfile")->currentIndex(), shown);
-        QCOMPARE(knotsOf(ready->curve("widget_shape")), curveOfProfile(profilesConfig(), shown));
+        QCOMPARE(f->combo("comboBox_CurrProfile")->currentIndex(), shown);
+        QCOMPARE(knotsOf(f->curve("widget_shape")), curveOfProfile(profilesConfig(), shown));
         QCOMPARE(sent.count(), 0);
     }
 
     void knobDragEditsOnlyTheCurrentProfile()
     {
-        MainThread *w = ready->window.get();
-        ready->child<QTabWidget>("tabWidget")->setCurrentIndex(1);
-        CurveEditor *editor = ready->curve("widget_shape");
+        MainThread *w = f->window.get();
+        f->child<QTabWidget>("tabWidget")->setCurrentIndex(1);
+        CurveEditor *editor = f->curve("widget_shape");
         QTRY_VERIFY_WITH_TIMEOUT(editor->isVisible() && editor->width() >= 200 && editor->height() >= 200, 20000);
-        ready->combo("comboBox_CurrProfile")->setCurrentIndex(2);
+        f->combo("comboBox_CurrProfile")->setCurrentIndex(2);
 
         const config_report_ before = profilesConfig();
+        QCOMPARE(knotsOf(editor), knotsOf(before.curve_3));
         const int knob = 5;
-        const QPoint start = knobCentre(editor, knob, before.curve_3[knob]);
+        const QPoint start = knobCentre(editor, knob);
         QSignalSpy sent(w, &MainThread::putConfigPacket);
-        sendMouse(editor, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+        TestMouse::press(editor, start);
         const int moves = 3;
         for (int i = 1; i <= moves; ++i)
-            sendMouse(editor, QEvent::MouseMove, start + QPoint(0, 25 * i), Qt::NoButton, Qt::LeftButton);
-        sendMouse(editor, QEvent::MouseButtonRelease, start + QPoint(0, 25 * moves), Qt::LeftButton, Qt::NoButton);
+            TestMouse::move(editor, start + QPoint(0, 25 * i));
+        TestMouse::release(editor, start + QPoint(0, 25 * moves));
 
         QCOMPARE(sent.count(), moves);
         const QVector<quint16> edited = knotsOf(editor);
@@ -149,10 +135,10 @@ private slots:
             QCOMPARE(record.curve_3[knob], CurveGeometry::valueOfKnobTop(top, layout));
         }
         QCOMPARE(knotsOf(sentRecord(sent, moves - 1).curve_3), edited);
-        QCOMPARE(knotsOf(ready->config().curve_3), edited);
-        QCOMPARE(knotsOf(ready->curve("widget_ro_3")), edited);
-        QCOMPARE(knotsOf(ready->curve("widget_ro_1")), knotsOf(before.curve_1));
-        QCOMPARE(knotsOf(ready->curve("widget_ro_2")), knotsOf(before.curve_2));
+        QCOMPARE(knotsOf(f->config().curve_3), edited);
+        QCOMPARE(knotsOf(f->curve("widget_ro_3")), edited);
+        QCOMPARE(knotsOf(f->curve("widget_ro_1")), knotsOf(before.curve_1));
+        QCOMPARE(knotsOf(f->curve("widget_ro_2")), knotsOf(before.curve_2));
     }
 
     void presetReplacesCurrentProfile_data()
@@ -173,20 +159,20 @@ private slots:
         QFETCH(QString, button);
         QFETCH(int, profile);
         QFETCH(QVector<quint16>, expected);
-        ready->combo("comboBox_CurrProfile")->setCurrentIndex(profile);
-        QSignalSpy sent(ready->window.get(), &MainThread::putConfigPacket);
+        f->combo("comboBox_CurrProfile")->setCurrentIndex(profile);
+        QSignalSpy sent(f->window.get(), &MainThread::putConfigPacket);
 
-        ready->button(button.toLatin1().constData())->click();
+        f->button(button.toLatin1().constData())->click();
 
         QCOMPARE(sent.count(), 1);
         const config_report_ record = sentRecord(sent, 0);
         const char *const previews[3] = {"widget_ro_1", "widget_ro_2", "widget_ro_3"};
-        QCOMPARE(knotsOf(ready->curve("widget_shape")), expected);
+        QCOMPARE(knotsOf(f->curve("widget_shape")), expected);
         for (int p = 0; p < 3; ++p) {
             const QVector<quint16> want = p == profile ? expected : curveOfProfile(profilesConfig(), p);
             QCOMPARE(curveOfProfile(record, p), want);
-            QCOMPARE(curveOfProfile(ready->config(), p), want);
-            QCOMPARE(knotsOf(ready->curve(previews[p])), want);
+            QCOMPARE(curveOfProfile(f->config(), p), want);
+            QCOMPARE(knotsOf(f->curve(previews[p])), want);
         }
     }
 
@@ -197,11 +183,11 @@ private slots:
         c.brake_profile = 1;
         c.clutch_profile = 0;
         c.gas_smoothing = c.brake_smoothing = c.clutch_smoothing = 0;
-        ready->deliver(c);
-        ready->unit->setPedals(2048, 1500, 1000);
-        ready->combo("comboBox_CurrProfile")->setCurrentIndex(1);
+        f->deliver(c);
+        f->unit->setPedals(2048, 1500, 1000);
+        f->combo("comboBox_CurrProfile")->setCurrentIndex(1);
 
-        ready->button("pushButton_exp2")->click();
+        f->button("pushButton_exp2")->click();
 
         const auto expectedOutput = [](uint16_t raw, uint16_t low, uint16_t high, const QVector<quint16> &curve) {
             return SimulatedPedalUnit::applyCurve(SimulatedPedalUnit::mapToPins(raw, low, high), curve.constData());
@@ -211,9 +197,9 @@ private slots:
         const uint16_t clutch = expectedOutput(1000, c.clutch_low, c.clutch_high, knotsOf(c.curve_1));
         QVERIFY(throttle != expectedOutput(2048, c.gas_low, c.gas_high, knotsOf(c.curve_2)));
         QVERIFY(brake != expectedOutput(1500, c.brake_low, c.brake_high, knotsOf(c.curve_2)));
-        QTRY_COMPARE_WITH_TIMEOUT(ready->unit->currentOutputs().throttle, throttle, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(ready->unit->currentOutputs().brake, brake, 20000);
-        QCOMPARE(ready->unit->currentOutputs().clutch, clutch);
+        QTRY_COMPARE_WITH_TIMEOUT(f->unit->currentOutputs().throttle, throttle, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(f->unit->currentOutputs().brake, brake, 20000);
+        QCOMPARE(f->unit->currentOutputs().clutch, clutch);
     }
 
     void smoothingButtonsAreOneChoicePerAxis_data()
@@ -229,7 +215,7 @@ private slots:
         QFETCH(QString, axis);
         QFETCH(int, level);
         const auto buttonOf = [&](const QString &ax, int lv) {
-            return ready->button(QString("pushButton_%1_%2").arg(ax, levelSuffix[lv]).toLatin1().constData());
+            return f->button(QString("pushButton_%1_%2").arg(ax, levelSuffix[lv]).toLatin1().constData());
         };
         const auto checkedLevels = [&](const QString &ax) {
             QVector<int> checked;
@@ -240,11 +226,11 @@ private slots:
         };
         config_report_ c = profilesConfig();
         levelOf(c, axis) = static_cast<uint8_t>((level + 1) % 3);
-        ready->deliver(c);
+        f->deliver(c);
         QStringList others{"cl", "br", "gs"};
         others.removeOne(axis);
         const QVector<int> otherLevels[2] = {checkedLevels(others[0]), checkedLevels(others[1])};
-        QSignalSpy sent(ready->window.get(), &MainThread::putConfigPacket);
+        QSignalSpy sent(f->window.get(), &MainThread::putConfigPacket);
 
         QTest::mouseClick(buttonOf(axis, level), Qt::LeftButton);
         QCOMPARE(checkedLevels(axis), QVector<int>{level});
@@ -260,7 +246,7 @@ private slots:
         QCOMPARE(checkedLevels(others[0]), otherLevels[0]);
         QCOMPARE(checkedLevels(others[1]), otherLevels[1]);
 
-        ready->deliver(ready->config());
+        f->deliver(f->config());
         QCOMPARE(checkedLevels(axis), QVector<int>{level});
     }
 };

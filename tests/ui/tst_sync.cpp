@@ -1,6 +1,6 @@
 // The record and the editing widgets of the main window kept in step.
 
-#include "mainwindowfixture.h"
+#include "tests/support/windowfixture.h"
 
 class SyncTest : public QObject {
     Q_OBJECT
@@ -44,7 +44,7 @@ config_report_ SyncTest::gatherAndSend()
     f->slot("configChanged");
     if (sent.count() != 1)
         qFatal("configChanged sent %d records", int(sent.count()));
-    return sent.at(0).at(0).value<config_report_>();
+    return sentRecord(sent, 0);
 }
 
 void SyncTest::refreshShowsEveryField()
@@ -213,9 +213,9 @@ void SyncTest::refreshKeepsTheEditedProfile()
 
     QSignalSpy sent(f->window.get(), &MainThread::putConfigPacket);
     const QPoint knob = knobCentre(editor, 8);
-    dragWithMouse(editor, knob, knob - QPoint(0, 30));
+    TestMouse::drag(editor, knob, knob - QPoint(0, 30));
     QCOMPARE(sent.count(), 1);
-    const config_report_ out = sent.at(0).at(0).value<config_report_>();
+    const config_report_ out = sentRecord(sent, 0);
     const uint16_t *outCurves[] = {out.curve_1, out.curve_2, out.curve_3};
     for (int p = 0; p < 3; ++p) {
         QVector<quint16> expected = knotsOf(curves[p]);
@@ -241,7 +241,7 @@ void SyncTest::everyUserChangeSendsTheWholeRecord()
 
     AxisCalibrationWidget *brake = f->axis("widget_axis_brake");
     const QPoint pin(30, pinRow(brake, brake->highPin()));
-    dragWithMouse(brake, pin, pin + QPoint(0, 10));
+    TestMouse::drag(brake, pin, pin + QPoint(0, 10));
     QCOMPARE(sent.count(), 3);
     const config_report_ out = sent.last().at(0).value<config_report_>();
     QVERIFY(out.brake_high < unitRecord().brake_high);
@@ -278,8 +278,8 @@ void SyncTest::pinsLandWhereTheirValuesAreWhateverCameBefore()
     c.gas_high = quint16(newHigh);
     f->deliver(c);
     const AxisCalibrationWidget *gas = f->axis("widget_axis_gas");
-    QCOMPARE(AxisCalibrationWidgetTest::lowPinPos(gas), pinRow(gas, quint16(newLow)));
-    QCOMPARE(AxisCalibrationWidgetTest::highPinPos(gas), pinRow(gas, quint16(newHigh)));
+    QCOMPARE(AxisCalibrationWidgetTest::lowPinPos(*gas), pinRow(gas, quint16(newLow)));
+    QCOMPARE(AxisCalibrationWidgetTest::highPinPos(*gas), pinRow(gas, quint16(newHigh)));
 }
 
 QTEST_MAIN(SyncTest)

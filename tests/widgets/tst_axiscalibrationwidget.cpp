@@ -1,17 +1,20 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "mouse.h"
+#include "tests/support/axiscalibrationwidgettest.h"
+#include "tests/support/eventcounter.h"
+#include "tests/support/mouse.h"
 #include "widgets/axiscalibrationwidget.h"
 #include "widgets/axisgeometry.h"
 
 using namespace AxisGeometry;
+using Hook = AxisCalibrationWidgetTest;
 
 namespace {
 const QColor restColor("#77217c");
 }
 
-class AxisCalibrationWidgetTest : public QObject {
+class AxisCalibrationWidgetCases : public QObject {
     Q_OBJECT
 
 private:
@@ -34,14 +37,14 @@ private slots:
         QCOMPARE(w.objectName(), QStringLiteral("AxisCalibrationWidget"));
         QCOMPARE(w.lowPin(), quint16(0));
         QCOMPARE(w.highPin(), quint16(4095));
-        QCOMPARE(w.lowPinPos, quint16(0));
-        QCOMPARE(w.highPinPos, quint16(666));
-        QCOMPARE(w.percent, 0);
-        QCOMPARE(w.outputValue, quint16(0));
-        QCOMPARE(w.sensorValue, quint16(0));
-        QCOMPARE(w.lowPinColor, restColor);
-        QCOMPARE(w.highPinColor, restColor);
-        QVERIFY(!w.draggingLow && !w.draggingHigh);
+        QCOMPARE(Hook::lowPinPos(w), quint16(0));
+        QCOMPARE(Hook::highPinPos(w), quint16(666));
+        QCOMPARE(Hook::percent(w), 0);
+        QCOMPARE(Hook::output(w), quint16(0));
+        QCOMPARE(Hook::sensor(w), quint16(0));
+        QCOMPARE(Hook::lowPinColor(w), restColor);
+        QCOMPARE(Hook::highPinColor(w), restColor);
+        QVERIFY(!Hook::draggingLow(w) && !Hook::draggingHigh(w));
 
         const QMetaObject *mo = w.metaObject();
         QCOMPARE(mo->methodCount() - mo->methodOffset(), 2);
@@ -52,15 +55,7 @@ private slots:
     // Live values arrive far more often than a pedal moves.
     void unchangedLiveValuesRepaintNothing()
     {
-        struct PaintCounter : QObject {
-            int paints = 0;
-            bool eventFilter(QObject *, QEvent *e) override
-            {
-                if (e->type() == QEvent::Paint)
-                    ++paints;
-                return false;
-            }
-        } counter;
+        EventCounter counter(QEvent::Paint);
         AxisCalibrationWidget w;
         showAt(w, 120, 300, false);
         w.setSensorValue(1000);
@@ -71,13 +66,13 @@ private slots:
         w.setSensorValue(1000);
         w.setOutputValue(2000);
         w.setSensorValue(5000);   // clamps to 4095: a change
-        QTRY_COMPARE_WITH_TIMEOUT(counter.paints, 1, 20000);
-        const int before = counter.paints;
+        QTRY_COMPARE_WITH_TIMEOUT(counter.count, 1, 20000);
+        const int before = counter.count;
         w.setSensorValue(4095);
         w.setSensorValue(6000);
         w.setOutputValue(2000);
         QTest::qWait(50);
-        QCOMPARE(counter.paints, before);
+        QCOMPARE(counter.count, before);
     }
 
     void pixelOfValue_data()
@@ -171,8 +166,8 @@ private slots:
         AxisCalibrationWidget w;
         showAt(w, 666, 300, true);
         w.setPins(1000, 3000);
-        QCOMPARE(w.lowPinPos, quint16(162));
-        QCOMPARE(w.highPinPos, quint16(487));
+        QCOMPARE(Hook::lowPinPos(w), quint16(162));
+        QCOMPARE(Hook::highPinPos(w), quint16(487));
 
         QCOMPARE(w.lowPin(), quint16(1000));
         QCOMPARE(w.highPin(), quint16(3000));
@@ -180,19 +175,19 @@ private slots:
         AxisCalibrationWidget v;
         showAt(v, 100, 300, false);
         v.setPins(1000, 3000);
-        QCOMPARE(v.lowPinPos, quint16(227));
-        QCOMPARE(v.highPinPos, quint16(81));
+        QCOMPARE(Hook::lowPinPos(v), quint16(227));
+        QCOMPARE(Hook::highPinPos(v), quint16(81));
 
         // A high pin falling on the low pin stays 11 pixels above it.
         v.setHighPin(1000);
-        QCOMPARE(v.highPinPos, quint16(216));
+        QCOMPARE(Hook::highPinPos(v), quint16(216));
         QCOMPARE(v.highPin(), quint16(1000));
 
         // Values beyond the scale are kept, their pins stay at the scale's end.
         v.setPins(0, 5000);
         QCOMPARE(v.highPin(), quint16(5000));
-        QCOMPARE(v.highPinPos, quint16(0));
-        QCOMPARE(v.lowPinPos, quint16(300));
+        QCOMPARE(Hook::highPinPos(v), quint16(0));
+        QCOMPARE(Hook::lowPinPos(v), quint16(300));
     }
 
     void pressGrabZone_data()
@@ -214,19 +209,19 @@ private slots:
             AxisCalibrationWidget w;
             showAt(w, 666, 300, horizontal);
             w.setPins(1000, 3000);
-            const int low = w.lowPinPos + offset;
+            const int low = Hook::lowPinPos(w) + offset;
             const QPoint at = horizontal ? QPoint(low, 20) : QPoint(20, low);
             // Any button grabs.
             TestMouse::press(&w, at, Qt::RightButton);
-            QCOMPARE(w.draggingLow, grabbed);
-            QVERIFY(!w.draggingHigh);
+            QCOMPARE(Hook::draggingLow(w), grabbed);
+            QVERIFY(!Hook::draggingHigh(w));
             TestMouse::release(&w, at, Qt::MiddleButton);
-            QVERIFY(!w.draggingLow);
+            QVERIFY(!Hook::draggingLow(w));
 
-            const int high = w.highPinPos + offset;
+            const int high = Hook::highPinPos(w) + offset;
             TestMouse::press(&w, horizontal ? QPoint(high, 20) : QPoint(20, high));
-            QCOMPARE(w.draggingHigh, grabbed);
-            QVERIFY(!w.draggingLow);
+            QCOMPARE(Hook::draggingHigh(w), grabbed);
+            QVERIFY(!Hook::draggingLow(w));
         }
     }
 
@@ -246,12 +241,11 @@ private slots:
         showAt(w, 666, 39, true);
         bool anyBoth = false;
         for (int c = 100; c <= 100 + distance; ++c) {
-            w.lowPinPos = 100;
-            w.highPinPos = quint16(100 + distance);
+            Hook::placePins(w, 100, quint16(100 + distance));
             TestMouse::press(&w, QPoint(c, 20));
-            anyBoth = anyBoth || (w.draggingLow && w.draggingHigh);
+            anyBoth = anyBoth || (Hook::draggingLow(w) && Hook::draggingHigh(w));
             if (c == 100 + distance / 2)
-                QCOMPARE(w.draggingLow && w.draggingHigh, together);
+                QCOMPARE(Hook::draggingLow(w) && Hook::draggingHigh(w), together);
             TestMouse::release(&w, QPoint(c, 20));
         }
         QCOMPARE(anyBoth, together);
@@ -261,16 +255,15 @@ private slots:
     {
         AxisCalibrationWidget w;
         showAt(w, 666, 39, true);
-        w.lowPinPos = 100;
-        w.highPinPos = 108;
+        Hook::placePins(w, 100, 108);
         TestMouse::press(&w, QPoint(104, 20));
-        QVERIFY(w.draggingLow && w.draggingHigh);
+        QVERIFY(Hook::draggingLow(w) && Hook::draggingHigh(w));
         TestMouse::move(&w, QPoint(90, 20));
-        QCOMPARE(w.lowPinPos, quint16(90));
-        QCOMPARE(w.highPinPos, quint16(108));
+        QCOMPARE(Hook::lowPinPos(w), quint16(90));
+        QCOMPARE(Hook::highPinPos(w), quint16(108));
         TestMouse::move(&w, QPoint(120, 20));
-        QCOMPARE(w.lowPinPos, quint16(90));
-        QCOMPARE(w.highPinPos, quint16(120));
+        QCOMPARE(Hook::lowPinPos(w), quint16(90));
+        QCOMPARE(Hook::highPinPos(w), quint16(120));
     }
 
     void dragHorizontal()
@@ -281,21 +274,21 @@ private slots:
         QSignalSpy moved(&w, &AxisCalibrationWidget::PinMoved);
         TestMouse::press(&w, QPoint(162, 20));
         TestMouse::move(&w, QPoint(250, 20));
-        QCOMPARE(w.lowPinPos, quint16(250));
+        QCOMPARE(Hook::lowPinPos(w), quint16(250));
         QCOMPARE(w.lowPin(), quint16(1537));
         // Not past the high pin: the move is ignored on its far side.
         TestMouse::move(&w, QPoint(600, 20));
-        QCOMPARE(w.lowPinPos, quint16(250));
+        QCOMPARE(Hook::lowPinPos(w), quint16(250));
         QCOMPARE(moved.count(), 2);
         TestMouse::release(&w, QPoint(600, 20));
 
         TestMouse::press(&w, QPoint(487, 20));
         TestMouse::move(&w, QPoint(665, 20));
-        QCOMPARE(w.highPinPos, quint16(665));
+        QCOMPARE(Hook::highPinPos(w), quint16(665));
         QCOMPARE(w.highPin(), quint16(665 * 4095 / 666));
         // x equal to the length is outside the move range.
         TestMouse::move(&w, QPoint(666, 20));
-        QCOMPARE(w.highPinPos, quint16(665));
+        QCOMPARE(Hook::highPinPos(w), quint16(665));
     }
 
     void dragHighDownOntoLowStopsShort()
@@ -303,18 +296,18 @@ private slots:
         AxisCalibrationWidget w;
         showAt(w, 100, 300, false);
         w.setPins(1000, 3000);
-        QCOMPARE(w.lowPinPos, quint16(227));
-        QCOMPARE(w.highPinPos, quint16(81));
+        QCOMPARE(Hook::lowPinPos(w), quint16(227));
+        QCOMPARE(Hook::highPinPos(w), quint16(81));
         TestMouse::press(&w, QPoint(20, 81));
-        QVERIFY(w.draggingHigh);
+        QVERIFY(Hook::draggingHigh(w));
         TestMouse::move(&w, QPoint(20, 226));
-        QCOMPARE(w.highPinPos, quint16(226));
+        QCOMPARE(Hook::highPinPos(w), quint16(226));
         QCOMPARE(w.highPin(), quint16(1011));
         for (int y : {227, 228, 260, 299}) {
             TestMouse::move(&w, QPoint(20, y));
-            QCOMPARE(w.highPinPos, quint16(226));
+            QCOMPARE(Hook::highPinPos(w), quint16(226));
         }
-        QCOMPARE(w.lowPinPos, quint16(227));
+        QCOMPARE(Hook::lowPinPos(w), quint16(227));
         QCOMPARE(w.lowPin(), quint16(1000));
     }
 
@@ -349,7 +342,7 @@ private slots:
             TestMouse::move(&w, to, Qt::MouseButtons(buttons));
         QCOMPARE(moved.count(), 3 * emitted);
         if (!(buttons & Qt::LeftButton) || to.x() < 0 || to.x() >= 666)
-            QCOMPARE(w.lowPinPos, quint16(162));
+            QCOMPARE(Hook::lowPinPos(w), quint16(162));
     }
 
     void settersEmitNothing()
@@ -394,8 +387,8 @@ private slots:
         QFETCH(int, percent);
         AxisCalibrationWidget w;
         w.setOutputValue(quint16(value));
-        QCOMPARE(int(w.outputValue), stored);
-        QCOMPARE(w.percent, percent);
+        QCOMPARE(int(Hook::output(w)), stored);
+        QCOMPARE(Hook::percent(w), percent);
     }
 
     void sensorValueClamps_data()
@@ -414,7 +407,7 @@ private slots:
         QFETCH(int, stored);
         AxisCalibrationWidget w;
         w.setSensorValue(quint16(value));
-        QCOMPARE(int(w.sensorValue), stored);
+        QCOMPARE(int(Hook::sensor(w)), stored);
     }
 
     void orientationChangeWaitsForResize()
@@ -423,19 +416,19 @@ private slots:
         showAt(w, 666, 300, true);
         w.setPins(1000, 3000);
         w.setHorizontal(false);
-        QCOMPARE(w.lowPinPos, quint16(162));
-        QCOMPARE(w.highPinPos, quint16(487));
+        QCOMPARE(Hook::lowPinPos(w), quint16(162));
+        QCOMPARE(Hook::highPinPos(w), quint16(487));
         // The resize places the low pin first, against the high pin's stale
         // horizontal position, which pushes it to the bottom for now ...
         w.resize(666, 301);
-        QCOMPARE(w.lowPinPos, quint16(301));
-        QCOMPARE(w.highPinPos, quint16(81));
+        QCOMPARE(Hook::lowPinPos(w), quint16(301));
+        QCOMPARE(Hook::highPinPos(w), quint16(81));
         QCOMPARE(w.lowPin(), quint16(1000));
         QCOMPARE(w.highPin(), quint16(3000));
         // ... and the next one puts both where their values belong.
         w.resize(666, 300);
-        QCOMPARE(w.lowPinPos, quint16(227));
-        QCOMPARE(w.highPinPos, quint16(81));
+        QCOMPARE(Hook::lowPinPos(w), quint16(227));
+        QCOMPARE(Hook::highPinPos(w), quint16(81));
     }
 
     void pinColours()
@@ -447,27 +440,27 @@ private slots:
         w.setPinDragColor(Qt::green);
 
         TestMouse::move(&w, QPoint(164, 20), Qt::NoButton);
-        QCOMPARE(w.lowPinColor, QColor(Qt::blue));
-        QCOMPARE(w.highPinColor, restColor);
+        QCOMPARE(Hook::lowPinColor(w), QColor(Qt::blue));
+        QCOMPARE(Hook::highPinColor(w), restColor);
         TestMouse::move(&w, QPoint(300, 20), Qt::NoButton);
-        QCOMPARE(w.lowPinColor, restColor);
+        QCOMPARE(Hook::lowPinColor(w), restColor);
 
         TestMouse::press(&w, QPoint(162, 20));
-        QCOMPARE(w.lowPinColor, restColor); // a press repaints nothing
+        QCOMPARE(Hook::lowPinColor(w), restColor); // a press repaints nothing
         TestMouse::move(&w, QPoint(200, 20));
-        QCOMPARE(w.lowPinColor, QColor(Qt::green));
-        QCOMPARE(w.highPinColor, restColor);
+        QCOMPARE(Hook::lowPinColor(w), QColor(Qt::green));
+        QCOMPARE(Hook::highPinColor(w), restColor);
         // Grabbed, it keeps the drag colour even on moves without a button.
         TestMouse::move(&w, QPoint(400, 20), Qt::NoButton);
-        QCOMPARE(w.lowPinColor, QColor(Qt::green));
+        QCOMPARE(Hook::lowPinColor(w), QColor(Qt::green));
 
         TestMouse::leave(&w);
-        QCOMPARE(w.lowPinColor, restColor);
-        QCOMPARE(w.highPinColor, restColor);
-        QVERIFY(w.draggingLow);
+        QCOMPARE(Hook::lowPinColor(w), restColor);
+        QCOMPARE(Hook::highPinColor(w), restColor);
+        QVERIFY(Hook::draggingLow(w));
         TestMouse::release(&w, QPoint(400, 20));
         TestMouse::move(&w, QPoint(401, 20), Qt::NoButton);
-        QCOMPARE(w.lowPinColor, restColor);
+        QCOMPARE(Hook::lowPinColor(w), restColor);
     }
 
     void mapSlot_data()
@@ -494,9 +487,9 @@ private slots:
         QFETCH(int, outMax);
         QFETCH(int, result);
         AxisCalibrationWidget w;
-        QCOMPARE(w.map(x, inMin, inMax, outMin, outMax), result);
+        QCOMPARE(Hook::map(w, x, inMin, inMax, outMin, outMax), result);
     }
 };
 
-QTEST_MAIN(AxisCalibrationWidgetTest)
+QTEST_MAIN(AxisCalibrationWidgetCases)
 #include "tst_axiscalibrationwidget.moc"

@@ -1,7 +1,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "mouse.h"
+#include "tests/support/mouse.h"
 #include "widgets/curveeditor.h"
 #include "widgets/curvegeometry.h"
 

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: MIT
+// Mouse events sent straight to a widget, with the held buttons spelt out.
 #pragma once
-// Mouse events with explicit held buttons. QTest's widget mouseMove moves the
-// cursor instead of sending an event and cannot say which buttons are held.
+
+// QTest's widget mouseMove moves the cursor instead of sending an event and
+// cannot say which buttons are held.
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -27,6 +30,14 @@ inline void release(QWidget *w, QPoint pos, Qt::MouseButton button = Qt::LeftBut
 inline void move(QWidget *w, QPoint pos, Qt::MouseButtons buttons = Qt::LeftButton)
 {
     send(w, QEvent::MouseMove, pos, Qt::NoButton, buttons);
+}
+
+// A press, one move with the left button held, and a release.
+inline void drag(QWidget *w, QPoint from, QPoint to)
+{
+    press(w, from);
+    move(w, to);
+    release(w, to);
 }
 
 inline void leave(QWidget *w)
