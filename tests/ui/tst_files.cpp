@@ -126,9 +126,9 @@ class FilesTest : public QObject {
         QCOMPARE(knotsOf(f->curve("widget_ro_1")), knotsOf(c.curve_1));
         QCOMPARE(knotsOf(f->curve("widget_ro_2")), knotsOf(c.curve_2));
         QCOMPARE(knotsOf(f->curve("widget_ro_3")), knotsOf(c.curve_3));
-        QCOMPARE(f->child<AxisCalibrationWidget>("widget_axis_gas")->lowPin(), c.gas_low);
-        QCOMPARE(f->child<AxisCalibrationWidget>("widget_axis_brake")->highPin(), c.brake_high);
-        QCOMPARE(f->child<AxisCalibrationWidget>("widget_axis_clutch")->lowPin(), c.clutch_low);
+        QCOMPARE(f->axis("widget_axis_gas")->lowPin(), c.gas_low);
+        QCOMPARE(f->axis("widget_axis_brake")->highPin(), c.brake_high);
+        QCOMPARE(f->axis("widget_axis_clutch")->lowPin(), c.clutch_low);
         QCOMPARE(f->combo("comboBox_gas_profile")->currentIndex(), int(c.gas_profile));
         QCOMPARE(f->combo("comboBox_clutch_profile")->currentIndex(), int(c.clutch_profile));
     }
@@ -256,7 +256,7 @@ private slots:
         for (const char *name : {"pushButton_gs_ns", "pushButton_gs_ls", "pushButton_gs_hs"})
             QVERIFY(!f->button(name)->isChecked());
         QCOMPARE(f->combo("comboBox_brake_profile")->currentIndex(), -1);
-        QVERIFY(!f->child<QCheckBox>("checkBox_clutch")->isChecked());
+        QVERIFY(!f->clutchBox()->isChecked());
     }
 
     void unopenableFileLeavesEverythingAlone_data()
