@@ -6,12 +6,13 @@
 #include "tests/support/mouse.h"
 #include "widgets/axiscalibrationwidget.h"
 #include "widgets/axisgeometry.h"
+#include "widgets/palette.h"
 
 using namespace AxisGeometry;
 using Hook = AxisCalibrationWidgetTest;
 
 namespace {
-const QColor restColor("#77217c");
+const QColor restColor = accentColor();
 }
 
 class AxisCalibrationWidgetCases : public QObject {

@@ -6,6 +6,7 @@
 
 #include "widgets/axiscalibrationwidget.h"
 #include "widgets/axisgeometry.h"
+#include "widgets/palette.h"
 
 // Pixels below are worked out by hand from the painting arithmetic for a
 // vertical widget 120 x 300 (strip unit 40, fills from x 19 to 47) and a
@@ -13,7 +14,7 @@
 // rectangle's outline lies on its top and left rows and one past its right and
 // bottom ones.
 namespace {
-const QColor zone("#77217c");
+const QColor zone = accentColor();
 const QColor grey(Qt::lightGray);
 
 enum Expect { Background, Grey, Zone };

@@ -4,11 +4,12 @@
 #include "tests/support/mouse.h"
 #include "widgets/curveeditor.h"
 #include "widgets/curvegeometry.h"
+#include "widgets/palette.h"
 
 using namespace CurveGeometry;
 
 namespace {
-const QColor accent("#77217c");
+const QColor accent = accentColor();
 }
 
 // Most cases use the form's size 221 x 206: knobs of 16 pixels, plot 189 x 174,
