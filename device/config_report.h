@@ -101,6 +101,10 @@ inline const uint16_t *profileCurve(const config_report_ &config, uint8_t profil
     return profileCurve(const_cast<config_report_ &>(config), profile);
 }
 
+// The framing bytes of a record read back from the unit (3/1, 3/2, 3/3), as
+// the window keeps them and files carry them.
+void frameAsReadBack(config_report_ &config);
+
 // Writes the values of the record the window holds while no unit is connected.
 // The sequence bytes, CRC words and reserved bytes keep what they held.
 void fillEmptyConfig(config_report_ &config);

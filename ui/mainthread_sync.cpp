@@ -31,12 +31,7 @@ void showSmoothing(uint8_t level, const SmoothingButtons &buttons)
 
 void MainThread::gatherAllConfig()
 {
-    ui_config.report_id = 3;
-    ui_config.block_no = 1;
-    ui_config.report_id_2 = 3;
-    ui_config.block_no_2 = 2;
-    ui_config.report_id_3 = 3;
-    ui_config.block_no_3 = 3;
+    frameAsReadBack(ui_config);
 
     for (const AxisControls &a : axes) {
         ui_config.*a.low = a.axis->lowPin();
