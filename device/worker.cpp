@@ -22,7 +22,11 @@ Worker::Worker(std::unique_ptr<HidLink> link_, QObject *parent)
 {
 }
 
-Worker::~Worker() = default;
+Worker::~Worker()
+{
+    // Pairs with the end of processData: the link goes after the loop let go of it.
+    std::lock_guard<std::mutex> lock(stopMutex);
+}
 
 void Worker::requestStop()
 {
@@ -132,6 +136,9 @@ void Worker::processData()
     if (device)
         link->close();
     device = false;
+    // Publishes the loop's last use of the link to the destructor, which takes
+    // the same lock: QThread::wait orders them too, but invisibly to TSan.
+    { std::lock_guard<std::mutex> lock(stopMutex); }
     // Let the worker's thread finish so its owner can wait for it.
     QThread *own = thread();
     if (own == QThread::currentThread() && QCoreApplication::instance()
