@@ -4,6 +4,7 @@
 # of the core test (tools/mingw-core), so both compile the same target.
 add_library(korvanta_core STATIC
     ${CMAKE_CURRENT_LIST_DIR}/config_report.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/configfile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/protocol.cpp
     ${CMAKE_CURRENT_LIST_DIR}/simulatedunit.cpp)
 # Sources include "device/…" from the top of the tree.

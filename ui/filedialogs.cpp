@@ -17,3 +17,9 @@ void FileDialogs::information(QWidget *parent, const QString &title, const QStri
 {
     QMessageBox::information(parent, title, text, QMessageBox::Ok);
 }
+
+bool FileDialogs::question(QWidget *parent, const QString &title, const QString &text)
+{
+    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
+}

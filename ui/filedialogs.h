@@ -13,4 +13,6 @@ public:
     virtual QString getOpenFileName(QWidget *parent, const QString &caption, const QString &filter);
     // The "Unable to open file" box: a single OK button.
     virtual void information(QWidget *parent, const QString &title, const QString &text);
+    // Yes and No, No the default; true for Yes.
+    virtual bool question(QWidget *parent, const QString &title, const QString &text);
 };

@@ -137,5 +137,69 @@
         <source>  &lt;--&gt;  FW version: 1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Это не обычный файл</source>
+        <translation>Dies ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>Файл конфигурации должен иметь размер ровно %1 байта, а у этого файла размер в байтах: %2</source>
+        <translation>Eine Konfigurationsdatei ist genau %1 Byte groß; diese Datei ist %2 Byte groß</translation>
+    </message>
+    <message>
+        <source>Это не файл конфигурации педалей: у него неверные заголовки блоков</source>
+        <translation>Dies ist keine Konfigurationsdatei der Pedale: ihre Blockköpfe sind falsch</translation>
+    </message>
+    <message>
+        <source>Файл конфигурации не загружен</source>
+        <translation>Konfigurationsdatei nicht geladen</translation>
+    </message>
+    <message>
+        <source>Значения вне допустимых пределов</source>
+        <translation>Werte außerhalb des zulässigen Bereichs</translation>
+    </message>
+    <message>
+        <source>В файле есть значения, которые педали не принимают:
+%1
+Всё равно отправить файл в педали?</source>
+        <translation>Die Datei enthält Werte, die die Pedale nicht annehmen:
+%1
+Die Datei trotzdem an die Pedale senden?</translation>
+    </message>
+    <message>
+        <source>%1: %2 (не более %3)</source>
+        <translation>%1: %2 (höchstens %3)</translation>
+    </message>
+    <message>
+        <source>%1, нижняя точка</source>
+        <translation>%1, unterer Punkt</translation>
+    </message>
+    <message>
+        <source>%1, верхняя точка</source>
+        <translation>%1, oberer Punkt</translation>
+    </message>
+    <message>
+        <source>%1, профиль</source>
+        <translation>%1, Profil</translation>
+    </message>
+    <message>
+        <source>%1, сглаживание</source>
+        <translation>%1, Glättung</translation>
+    </message>
+    <message>
+        <source>Кривая %1, точка %2</source>
+        <translation>Kurve %1, Punkt %2</translation>
+    </message>
+    <message>
+        <source>Педали не подключены</source>
+        <translation>Die Pedale sind nicht angeschlossen</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать конфигурацию педалей: переподключите их</source>
+        <translation>Die Konfiguration der Pedale konnte nicht gelesen werden: bitte neu anschließen</translation>
+    </message>
+    <message>
+        <source>Педали не подтвердили изменение</source>
+        <translation>Die Pedale haben die Änderung nicht bestätigt</translation>
+    </message>
 </context>
 </TS>

@@ -137,5 +137,69 @@
         <source>  &lt;--&gt;  FW version: 1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Это не обычный файл</source>
+        <translation>This is not a regular file</translation>
+    </message>
+    <message>
+        <source>Файл конфигурации должен иметь размер ровно %1 байта, а у этого файла размер в байтах: %2</source>
+        <translation>A configuration file is exactly %1 bytes long; this file is %2 bytes long</translation>
+    </message>
+    <message>
+        <source>Это не файл конфигурации педалей: у него неверные заголовки блоков</source>
+        <translation>This is not a pedal configuration file: its block headers are wrong</translation>
+    </message>
+    <message>
+        <source>Файл конфигурации не загружен</source>
+        <translation>Configuration file not loaded</translation>
+    </message>
+    <message>
+        <source>Значения вне допустимых пределов</source>
+        <translation>Values out of range</translation>
+    </message>
+    <message>
+        <source>В файле есть значения, которые педали не принимают:
+%1
+Всё равно отправить файл в педали?</source>
+        <translation>The file holds values the pedals do not accept:
+%1
+Send the file to the pedals anyway?</translation>
+    </message>
+    <message>
+        <source>%1: %2 (не более %3)</source>
+        <translation>%1: %2 (at most %3)</translation>
+    </message>
+    <message>
+        <source>%1, нижняя точка</source>
+        <translation>%1, low pin</translation>
+    </message>
+    <message>
+        <source>%1, верхняя точка</source>
+        <translation>%1, high pin</translation>
+    </message>
+    <message>
+        <source>%1, профиль</source>
+        <translation>%1, profile</translation>
+    </message>
+    <message>
+        <source>%1, сглаживание</source>
+        <translation>%1, smoothing</translation>
+    </message>
+    <message>
+        <source>Кривая %1, точка %2</source>
+        <translation>Curve %1, point %2</translation>
+    </message>
+    <message>
+        <source>Педали не подключены</source>
+        <translation>The pedals are not connected</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать конфигурацию педалей: переподключите их</source>
+        <translation>The pedals' configuration could not be read: plug them in again</translation>
+    </message>
+    <message>
+        <source>Педали не подтвердили изменение</source>
+        <translation>The pedals did not confirm the change</translation>
+    </message>
 </context>
 </TS>

@@ -137,5 +137,69 @@
         <source>  &lt;--&gt;  FW version: 1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Это не обычный файл</source>
+        <translation>Tämä ei ole tavallinen tiedosto</translation>
+    </message>
+    <message>
+        <source>Файл конфигурации должен иметь размер ровно %1 байта, а у этого файла размер в байтах: %2</source>
+        <translation>Asetustiedoston koko on tasan %1 tavua; tämän tiedoston koko on %2 tavua</translation>
+    </message>
+    <message>
+        <source>Это не файл конфигурации педалей: у него неверные заголовки блоков</source>
+        <translation>Tämä ei ole polkimien asetustiedosto: sen lohkojen otsakkeet ovat väärät</translation>
+    </message>
+    <message>
+        <source>Файл конфигурации не загружен</source>
+        <translation>Asetustiedostoa ei ladattu</translation>
+    </message>
+    <message>
+        <source>Значения вне допустимых пределов</source>
+        <translation>Arvoja sallittujen rajojen ulkopuolella</translation>
+    </message>
+    <message>
+        <source>В файле есть значения, которые педали не принимают:
+%1
+Всё равно отправить файл в педали?</source>
+        <translation>Tiedostossa on arvoja, joita polkimet eivät hyväksy:
+%1
+Lähetetäänkö tiedosto polkimille silti?</translation>
+    </message>
+    <message>
+        <source>%1: %2 (не более %3)</source>
+        <translation>%1: %2 (enintään %3)</translation>
+    </message>
+    <message>
+        <source>%1, нижняя точка</source>
+        <translation>%1, alaraja</translation>
+    </message>
+    <message>
+        <source>%1, верхняя точка</source>
+        <translation>%1, yläraja</translation>
+    </message>
+    <message>
+        <source>%1, профиль</source>
+        <translation>%1, profiili</translation>
+    </message>
+    <message>
+        <source>%1, сглаживание</source>
+        <translation>%1, tasoitus</translation>
+    </message>
+    <message>
+        <source>Кривая %1, точка %2</source>
+        <translation>Käyrä %1, piste %2</translation>
+    </message>
+    <message>
+        <source>Педали не подключены</source>
+        <translation>Polkimia ei ole kytketty</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать конфигурацию педалей: переподключите их</source>
+        <translation>Polkimien asetuksia ei voitu lukea: kytke polkimet uudelleen</translation>
+    </message>
+    <message>
+        <source>Педали не подтвердили изменение</source>
+        <translation>Polkimet eivät vahvistaneet muutosta</translation>
+    </message>
 </context>
 </TS>

@@ -137,5 +137,69 @@
         <source>  &lt;--&gt;  FW version: 1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Это не обычный файл</source>
+        <translation>Ce n'est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Файл конфигурации должен иметь размер ровно %1 байта, а у этого файла размер в байтах: %2</source>
+        <translation>Un fichier de configuration fait exactement %1 octets ; ce fichier en fait %2</translation>
+    </message>
+    <message>
+        <source>Это не файл конфигурации педалей: у него неверные заголовки блоков</source>
+        <translation>Ce n'est pas un fichier de configuration des pédales : ses en-têtes de bloc sont incorrects</translation>
+    </message>
+    <message>
+        <source>Файл конфигурации не загружен</source>
+        <translation>Fichier de configuration non chargé</translation>
+    </message>
+    <message>
+        <source>Значения вне допустимых пределов</source>
+        <translation>Valeurs hors limites</translation>
+    </message>
+    <message>
+        <source>В файле есть значения, которые педали не принимают:
+%1
+Всё равно отправить файл в педали?</source>
+        <translation>Le fichier contient des valeurs que les pédales n'acceptent pas :
+%1
+Envoyer quand même le fichier aux pédales ?</translation>
+    </message>
+    <message>
+        <source>%1: %2 (не более %3)</source>
+        <translation>%1 : %2 (au plus %3)</translation>
+    </message>
+    <message>
+        <source>%1, нижняя точка</source>
+        <translation>%1, point bas</translation>
+    </message>
+    <message>
+        <source>%1, верхняя точка</source>
+        <translation>%1, point haut</translation>
+    </message>
+    <message>
+        <source>%1, профиль</source>
+        <translation>%1, profil</translation>
+    </message>
+    <message>
+        <source>%1, сглаживание</source>
+        <translation>%1, lissage</translation>
+    </message>
+    <message>
+        <source>Кривая %1, точка %2</source>
+        <translation>Courbe %1, point %2</translation>
+    </message>
+    <message>
+        <source>Педали не подключены</source>
+        <translation>Les pédales ne sont pas connectées</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать конфигурацию педалей: переподключите их</source>
+        <translation>Impossible de lire la configuration des pédales : rebranchez-les</translation>
+    </message>
+    <message>
+        <source>Педали не подтвердили изменение</source>
+        <translation>Les pédales n'ont pas confirmé la modification</translation>
+    </message>
 </context>
 </TS>

@@ -137,5 +137,67 @@
         <source>  &lt;--&gt;  FW version: 1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Это не обычный файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл конфигурации должен иметь размер ровно %1 байта, а у этого файла размер в байтах: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Это не файл конфигурации педалей: у него неверные заголовки блоков</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл конфигурации не загружен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значения вне допустимых пределов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В файле есть значения, которые педали не принимают:
+%1
+Всё равно отправить файл в педали?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 (не более %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, нижняя точка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, верхняя точка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, профиль</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, сглаживание</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кривая %1, точка %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Педали не подключены</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать конфигурацию педалей: переподключите их</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Педали не подтвердили изменение</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -38,6 +38,21 @@ const Row kTable[] = {
     {"Korvanta Config Files (*.kcf);;All Files (*)", {S, "Korvanta-Konfigurationsdateien (*.kcf);;All Files (*)", "Fichiers de configuration Korvanta (*.kcf);;All Files (*)", "Korvanta asetukset (*.kcf);;All Files (*)", "Конфигурационные файлы Korvanta (*.kcf);;All Files (*)"}},
     {"Unable to open file", {S, "Datei kann nicht geöffnet werden", "Impossible d'ouvrir le fichier", "Tiedostoa ei voitu avata", "Ошибка при открытии файла"}},
     {"Save Config File", {S, "Konfigurationsdatei speichern", "Enregistrer le fichier de configuration", "Tallenna tiedosto", "Сохранение конфигурации в файл"}},
+    {"Это не обычный файл", {"This is not a regular file", "Dies ist keine normale Datei", "Ce n'est pas un fichier ordinaire", "Tämä ei ole tavallinen tiedosto", S}},
+    {"Файл конфигурации должен иметь размер ровно %1 байта, а у этого файла размер в байтах: %2", {"A configuration file is exactly %1 bytes long; this file is %2 bytes long", "Eine Konfigurationsdatei ist genau %1 Byte groß; diese Datei ist %2 Byte groß", "Un fichier de configuration fait exactement %1 octets ; ce fichier en fait %2", "Asetustiedoston koko on tasan %1 tavua; tämän tiedoston koko on %2 tavua", S}},
+    {"Это не файл конфигурации педалей: у него неверные заголовки блоков", {"This is not a pedal configuration file: its block headers are wrong", "Dies ist keine Konfigurationsdatei der Pedale: ihre Blockköpfe sind falsch", "Ce n'est pas un fichier de configuration des pédales : ses en-têtes de bloc sont incorrects", "Tämä ei ole polkimien asetustiedosto: sen lohkojen otsakkeet ovat väärät", S}},
+    {"Файл конфигурации не загружен", {"Configuration file not loaded", "Konfigurationsdatei nicht geladen", "Fichier de configuration non chargé", "Asetustiedostoa ei ladattu", S}},
+    {"Значения вне допустимых пределов", {"Values out of range", "Werte außerhalb des zulässigen Bereichs", "Valeurs hors limites", "Arvoja sallittujen rajojen ulkopuolella", S}},
+    {"В файле есть значения, которые педали не принимают:\n%1\nВсё равно отправить файл в педали?", {"The file holds values the pedals do not accept:\n%1\nSend the file to the pedals anyway?", "Die Datei enthält Werte, die die Pedale nicht annehmen:\n%1\nDie Datei trotzdem an die Pedale senden?", "Le fichier contient des valeurs que les pédales n'acceptent pas :\n%1\nEnvoyer quand même le fichier aux pédales ?", "Tiedostossa on arvoja, joita polkimet eivät hyväksy:\n%1\nLähetetäänkö tiedosto polkimille silti?", S}},
+    {"%1: %2 (не более %3)", {"%1: %2 (at most %3)", "%1: %2 (höchstens %3)", "%1 : %2 (au plus %3)", "%1: %2 (enintään %3)", S}},
+    {"%1, нижняя точка", {"%1, low pin", "%1, unterer Punkt", "%1, point bas", "%1, alaraja", S}},
+    {"%1, верхняя точка", {"%1, high pin", "%1, oberer Punkt", "%1, point haut", "%1, yläraja", S}},
+    {"%1, профиль", {"%1, profile", "%1, Profil", "%1, profil", "%1, profiili", S}},
+    {"%1, сглаживание", {"%1, smoothing", "%1, Glättung", "%1, lissage", "%1, tasoitus", S}},
+    {"Кривая %1, точка %2", {"Curve %1, point %2", "Kurve %1, Punkt %2", "Courbe %1, point %2", "Käyrä %1, piste %2", S}},
+    {"Педали не подключены", {"The pedals are not connected", "Die Pedale sind nicht angeschlossen", "Les pédales ne sont pas connectées", "Polkimia ei ole kytketty", S}},
+    {"Не удалось прочитать конфигурацию педалей: переподключите их", {"The pedals' configuration could not be read: plug them in again", "Die Konfiguration der Pedale konnte nicht gelesen werden: bitte neu anschließen", "Impossible de lire la configuration des pédales : rebranchez-les", "Polkimien asetuksia ei voitu lukea: kytke polkimet uudelleen", S}},
+    {"Педали не подтвердили изменение", {"The pedals did not confirm the change", "Die Pedale haben die Änderung nicht bestätigt", "Les pédales n'ont pas confirmé la modification", "Polkimet eivät vahvistaneet muutosta", S}},
 };
 
 const char *const kLanguages[] = {"en", "de", "fr", "fi", "ru"};
