@@ -76,6 +76,20 @@ inline bool sameBytes(const config_report_ &a, const config_report_ &b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+// Every field the unit acts on alike: all bytes but the framing, the sequence
+// numbers and the CRCs, which the unit sets itself.
+inline bool samePayload(const config_report_ &a, const config_report_ &b)
+{
+    config_report_ x = a, y = b;
+    for (config_report_ *c : {&x, &y}) {
+        c->report_id = c->report_id_2 = c->report_id_3 = 0;
+        c->block_no = c->block_no_2 = c->block_no_3 = 0;
+        c->sequence = c->sequence_2 = c->sequence_3 = 0;
+        c->crc = c->crc_2 = c->crc_3 = 0;
+    }
+    return sameBytes(x, y);
+}
+
 inline QVector<quint16> knotsOf(const CurveEditor *editor)
 {
     QVector<quint16> v(CURVE_KNOTS);

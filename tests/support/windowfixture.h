@@ -77,12 +77,17 @@ struct WindowFixture {
         return QTest::qWaitFor([&] { return window->statusBar()->currentMessage().contains("FW"); }, 20000);
     }
 
-    // Against a simulated unit, once its configuration is in and the editing
-    // controls have come alive.
-    bool startWithUnit()
+    // Against a simulated unit (a new one unless given), once its
+    // configuration is in and the editing controls have come alive.
+    bool startWithUnit(std::shared_ptr<SimulatedPedalUnit> given = nullptr)
     {
-        unit = std::make_shared<SimulatedPedalUnit>();
-        build(makeSimulatedLink(unit));
+        unit = given ? std::move(given) : std::make_shared<SimulatedPedalUnit>();
+        return startWithLink(makeSimulatedLink(unit));
+    }
+    // The same over any link.
+    bool startWithLink(std::unique_ptr<HidLink> link)
+    {
+        build(std::move(link));
         QPushButton *save = button("pushButton_save");
         if (!save)
             return false;

@@ -10,13 +10,20 @@
 #include <QTest>
 
 #include <cstring>
+#include <functional>
 
 #include "tests/support/windowfixture.h"
 #include "ui/filedialogs.h"
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 #ifdef Q_OS_LINUX
 #include <csignal>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #endif
 
 namespace {
@@ -40,22 +47,60 @@ public:
     QVector<Asked> saves;
     QVector<Asked> opens;
     QVector<Message> messages;
+    QVector<Message> questions;
+    bool questionAnswer = false;
+    // Run while the dialog is "open", before it returns its answer.
+    std::function<void()> whileSaving, whileOpening, whileAsking;
 
     QString getSaveFileName(QWidget *parent, const QString &caption, const QString &filter) override
     {
         saves.append({parent, caption, filter});
+        if (whileSaving)
+            whileSaving();
         return saveAnswer;
     }
     QString getOpenFileName(QWidget *parent, const QString &caption, const QString &filter) override
     {
         opens.append({parent, caption, filter});
+        if (whileOpening)
+            whileOpening();
         return openAnswer;
     }
     void information(QWidget *parent, const QString &title, const QString &text) override
     {
         messages.append({parent, title, text});
     }
+    bool question(QWidget *parent, const QString &title, const QString &text) override
+    {
+        questions.append({parent, title, text});
+        if (whileAsking)
+            whileAsking();
+        return questionAnswer;
+    }
 };
+
+#ifdef Q_OS_LINUX
+// While alive, this thread's file access is held to the permission bits even
+// when the tests run as root.
+class PermissionBitsApply {
+public:
+    PermissionBitsApply()
+    {
+        ok = syscall(SYS_capget, &header, saved) == 0;
+        __user_cap_data_struct reduced[2];
+        std::memcpy(reduced, saved, sizeof reduced);
+        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            reduced[cap / 32].effective &= ~(1u << (cap % 32));
+        ok = ok && syscall(SYS_capset, &header, reduced) == 0;
+    }
+    ~PermissionBitsApply() { syscall(SYS_capset, &header, saved); }
+    bool ok = false;
+
+private:
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved[2]{};
+};
+#endif
 
 const QString filter = QStringLiteral("Korvanta Config Files (*.kcf);;All Files (*)");
 
@@ -133,13 +178,38 @@ class FilesTest : public QObject {
         QCOMPARE(f->combo("comboBox_clutch_profile")->currentIndex(), int(c.clutch_profile));
     }
 
+    // Nothing reached the unit: it still holds the record the window shows.
+    void unitAndWindowUnchanged(const QSignalSpy &sent)
+    {
+        QCOMPARE(sent.count(), 0);
+        QVERIFY(sameBytes(f->config(), unitRecord()));
+        compareWidgetsWith(unitRecord());
+        QCOMPARE(f->unit->writesTaken(), 0u);
+        QVERIFY(samePayload(f->unit->config(), unitRecord()));
+    }
+
+    // Waits for the unit to take a write and returns what it holds.
+    config_report_ unitAfterWrite()
+    {
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(f->unit->writesTaken(), 1u, 20000); }();
+        return f->unit->config();
+    }
+
+    void unplugAndWait()
+    {
+        f->unit->unplug();
+        QTRY_VERIFY_WITH_TIMEOUT(!f->button("pushButton_save")->isEnabled(), 20000);
+    }
+
 private slots:
     void init()
     {
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
         f = std::make_unique<WindowFixture>();
-        QVERIFY(f->startWithUnit());
+        auto unit = std::make_shared<SimulatedPedalUnit>();
+        unit->setConfig(unitRecord());
+        QVERIFY(f->startWithUnit(unit));
         auto answering = std::make_unique<AnsweringDialogs>();
         dialogs = answering.get();
         f->window->setFileDialogs(std::move(answering));
@@ -212,88 +282,232 @@ private slots:
         QVERIFY(sameBytes(f->config(), saved));
     }
 
-    void loadTakesAtMostOneRecord_data()
+    void loadRefusesWithTheReason_data()
     {
-        QTest::addColumn<int>("size");
-        QTest::newRow("100 bytes") << 100;
-        QTest::newRow("192 bytes") << 192;
-        QTest::newRow("300 bytes") << 300;
-        QTest::newRow("empty") << 0;
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        const QString notLoaded = QStringLiteral("Configuration file not loaded");
+        const auto size = [](int n) {
+            return QStringLiteral("A configuration file is exactly 192 bytes long; this file is %1 bytes long").arg(n);
+        };
+        const QString framing = QStringLiteral("This is not a pedal configuration file: its block headers are wrong");
+        const QString notRegular = QStringLiteral("This is not a regular file");
+        const QByteArray good = bytesOf(otherConfig());
+        for (int n : {0, 100, 191, 193, 10 * 1024 * 1024})
+            QTest::addRow("%d bytes", n) << "file" << (good + QByteArray(n, '\x01')).left(n) << notLoaded << size(n);
+        for (int offset : {0, 1, 64, 65, 128, 129}) {
+            QByteArray bad = good;
+            bad[offset] = char(bad[offset] + 1);
+            QTest::addRow("framing byte %d", offset) << "file" << bad << notLoaded << framing;
+        }
+        QTest::newRow("192 zero bytes") << "file" << QByteArray(192, '\0') << notLoaded << framing;
+        QTest::newRow("text") << "file" << QByteArray(192, 'n') << notLoaded << framing;
+        QTest::newRow("directory") << "directory" << QByteArray() << notLoaded << notRegular;
+#ifdef Q_OS_UNIX
+        QTest::newRow("named pipe") << "pipe" << QByteArray() << notLoaded << notRegular;
+        QTest::newRow("/dev/zero") << "/dev/zero" << QByteArray() << notLoaded << notRegular;
+        QTest::newRow("link to /dev/zero") << "link" << QByteArray() << notLoaded << notRegular;
+        QTest::newRow("no read permission") << "unreadable" << good << "Unable to open file"
+                                            << QString::fromLocal8Bit(std::strerror(EACCES));
+#endif
+        QTest::newRow("missing") << "missing" << QByteArray() << "Unable to open file"
+                                 << QString::fromLocal8Bit(std::strerror(ENOENT));
     }
-    void loadTakesAtMostOneRecord()
+    void loadRefusesWithTheReason()
     {
-        QFETCH(int, size);
-        QByteArray file = bytesOf(otherConfig()) + QByteArray(108, '\xee');
-        file.truncate(size);
-        dialogs->openAnswer = path("part.kcf");
-        QVERIFY(writeAll(dialogs->openAnswer, file));
-        QByteArray expectedBytes = bytesOf(unitRecord());
-        expectedBytes.replace(0, qMin(size, 192), file.left(192));
-        const config_report_ expected = recordOf(expectedBytes);
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QString file = path("chosen.kcf");
+        if (kind == "file" || kind == "unreadable")
+            QVERIFY(writeAll(file, content));
+        else if (kind == "directory")
+            QVERIFY(QDir(dir->path()).mkdir("chosen.kcf"));
+#ifdef Q_OS_UNIX
+        else if (kind == "pipe")
+            QCOMPARE(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        else if (kind == "link")
+            QVERIFY(QFile::link("/dev/zero", file));
+        else if (kind == "/dev/zero")
+            file = kind;
+#endif
+#ifdef Q_OS_LINUX
+        std::unique_ptr<PermissionBitsApply> asUser;
+        if (kind == "unreadable") {
+            QVERIFY(QFile::setPermissions(file, QFileDevice::WriteOwner));
+            asUser = std::make_unique<PermissionBitsApply>();
+            QVERIFY(asUser->ok);
+        }
+#endif
+        dialogs->openAnswer = file;
         QSignalSpy sent(f->window.get(), &MainThread::putConfigPacket);
         load();
+#ifdef Q_OS_LINUX
+        asUser.reset();
+#endif
+
+        QCOMPARE(dialogs->messages.size(), 1);
+        QCOMPARE(dialogs->messages[0].parent, static_cast<QWidget *>(f->window.get()));
+        QCOMPARE(dialogs->messages[0].title, title);
+        QCOMPARE(dialogs->messages[0].text, text);
+        QVERIFY(dialogs->questions.isEmpty());
+        unitAndWindowUnchanged(sent);
+    }
+
+    void outOfRangeValuesAskFirst_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<bool>("yes");
+        config_report_ pin = otherConfig();
+        pin.brake_high = 4096;
+        config_report_ knot = otherConfig();
+        knot.curve_2[7] = 0xFFFF;
+        config_report_ levels = otherConfig();
+        levels.gas_smoothing = 7;
+        levels.clutch_profile = 3;
+        levels.clutch_enabled = 2;
+        const QStringList pinLines{"Brake, high pin: 4096 (at most 4095)"};
+        const QStringList knotLines{"Curve 2, point 8: 65535 (at most 4095)"};
+        const QStringList levelLines{"Throttle, smoothing: 7 (at most 2)", "Clutch, profile: 3 (at most 2)",
+                                     "Clutch pedal: 2 (at most 1)"};
+        for (bool yes : {true, false}) {
+            const char *answer = yes ? "Yes" : "No";
+            QTest::addRow("pin, %s", answer) << bytesOf(pin) << pinLines << yes;
+            QTest::addRow("knot, %s", answer) << bytesOf(knot) << knotLines << yes;
+            QTest::addRow("levels and clutch flag, %s", answer) << bytesOf(levels) << levelLines << yes;
+        }
+    }
+    void outOfRangeValuesAskFirst()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, listed);
+        QFETCH(bool, yes);
+        dialogs->openAnswer = path("odd.kcf");
+        QVERIFY(writeAll(dialogs->openAnswer, content));
+        dialogs->questionAnswer = yes;
+        QSignalSpy sent(f->window.get(), &MainThread::putConfigPacket);
+        load();
+
+        QCOMPARE(dialogs->questions.size(), 1);
+        QCOMPARE(dialogs->questions[0].title, QString("Values out of range"));
+        const QString expected = QStringLiteral("The file holds values the pedals do not accept:\n%1\nSend the file to "
+                                                "the pedals anyway?")
+                                     .arg(listed.join('\n'));
+        QCOMPARE(dialogs->questions[0].text, expected);
+        QVERIFY(dialogs->messages.isEmpty());
+        if (!yes) {
+            unitAndWindowUnchanged(sent);
+            return;
+        }
+        QCOMPARE(sent.count(), 1);
+        QCOMPARE(bytesOf(sentRecord(sent, 0)), content);
+        QCOMPARE(bytesOf(f->config()), content);
+        QVERIFY(samePayload(unitAfterWrite(), recordOf(content)));
+    }
+
+    void inRangeFileIsSentWithoutAQuestion()
+    {
+        dialogs->openAnswer = path("good.kcf");
+        QVERIFY(writeAll(dialogs->openAnswer, bytesOf(otherConfig())));
+        QSignalSpy sent(f->window.get(), &MainThread::putConfigPacket);
+        load();
+
+        QVERIFY(dialogs->questions.isEmpty());
+        QVERIFY(dialogs->messages.isEmpty());
+        QCOMPARE(sent.count(), 1);
+        QVERIFY(sameBytes(f->config(), otherConfig()));
+        compareWidgetsWith(otherConfig());
+        QVERIFY(samePayload(unitAfterWrite(), otherConfig()));
+    }
+
+    // The unit leaves while a dialog of Load waits for the user.
+    void unplugDuringLoadSendsNothing_data()
+    {
+        QTest::addColumn<bool>("inQuestion");
+        QTest::newRow("file dialog") << false;
+        QTest::newRow("question box") << true;
+    }
+    void unplugDuringLoadSendsNothing()
+    {
+        QFETCH(bool, inQuestion);
+        config_report_ c = otherConfig();
+        if (inQuestion)
+            c.gas_low = 5000;
+        dialogs->openAnswer = path("late.kcf");
+        QVERIFY(writeAll(dialogs->openAnswer, bytesOf(c)));
+        dialogs->questionAnswer = true;
+        (inQuestion ? dialogs->whileAsking : dialogs->whileOpening) = [this] { unplugAndWait(); };
+        QSignalSpy sent(f->window.get(), &MainThread::putConfigPacket);
+        load();
+
+        QCOMPARE(dialogs->messages.size(), 1);
+        QCOMPARE(dialogs->messages[0].title, QString("Configuration file not loaded"));
+        QCOMPARE(dialogs->messages[0].text, QString("The pedals are not connected"));
+        QCOMPARE(sent.count(), 0);
+        // Plugged in again, the unit shows its own record, which nothing changed.
+        f->unit->replug();
+        QTRY_VERIFY_WITH_TIMEOUT(f->button("pushButton_save")->isEnabled(), 20000);
+        QVERIFY(samePayload(f->config(), unitRecord()));
+        compareWidgetsWith(unitRecord());
+        QCOMPARE(f->unit->writesTaken(), 0u);
+    }
+
+    void unplugDuringSaveSavesWhatWasShown()
+    {
+        dialogs->saveAnswer = path("shown.kcf");
+        dialogs->whileSaving = [this] { unplugAndWait(); };
+        save();
 
         QVERIFY(dialogs->messages.isEmpty());
-        QCOMPARE(bytesOf(f->config()), expectedBytes);
-        QCOMPARE(sent.count(), 1);
-        QCOMPARE(bytesOf(sentRecord(sent, 0)), expectedBytes);
-        compareWidgetsWith(expected);
+        QCOMPARE(readAll(dialogs->saveAnswer), bytesOf(unitRecord()));
     }
 
-    void outOfRangeValuesAreSentAsTheyAre()
-    {
-        config_report_ c = otherConfig();
-        c.gas_smoothing = 7;
-        c.brake_profile = 5;
-        c.clutch_enabled = 2;
-        dialogs->openAnswer = path("odd.kcf");
-        QVERIFY(writeAll(dialogs->openAnswer, bytesOf(c)));
-        QSignalSpy sent(f->window.get(), &MainThread::putConfigPacket);
-        load();
-
-        QCOMPARE(sent.count(), 1);
-        QCOMPARE(bytesOf(sentRecord(sent, 0)), bytesOf(c));
-        for (const char *name : {"pushButton_gs_ns", "pushButton_gs_ls", "pushButton_gs_hs"})
-            QVERIFY(!f->button(name)->isChecked());
-        QCOMPARE(f->combo("comboBox_brake_profile")->currentIndex(), -1);
-        QVERIFY(!f->clutchBox()->isChecked());
-    }
-
-    void unopenableFileLeavesEverythingAlone_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("missing") << "missing.kcf";
-        QTest::newRow("a directory") << "folder.kcf";
-    }
     void unopenableFileLeavesEverythingAlone()
     {
-        QFETCH(QString, name);
-        QVERIFY(QDir(dir->path()).mkdir("folder.kcf"));
-        dialogs->openAnswer = path(name);
+        dialogs->openAnswer = path("missing.kcf");
         QFile probe(dialogs->openAnswer);
         QVERIFY(!probe.open(QIODevice::ReadOnly));
         QSignalSpy sent(f->window.get(), &MainThread::putConfigPacket);
         load();
 
         QCOMPARE(dialogs->messages.size(), 1);
-        QCOMPARE(dialogs->messages[0].parent, static_cast<QWidget *>(f->window.get()));
         QCOMPARE(dialogs->messages[0].title, QString("Unable to open file"));
         QCOMPARE(dialogs->messages[0].text, probe.errorString());
-        QCOMPARE(sent.count(), 0);
-        QVERIFY(sameBytes(f->config(), unitRecord()));
-        compareWidgetsWith(unitRecord());
+        unitAndWindowUnchanged(sent);
     }
 
-    void unwritableTargetShowsTheReason()
+    void saveReplacesOnlyRegularFiles_data()
     {
-        QVERIFY(QDir(dir->path()).mkdir("folder.kcf"));
-        dialogs->saveAnswer = path("folder.kcf");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("directory") << "directory";
+#ifdef Q_OS_UNIX
+        QTest::newRow("named pipe") << "pipe";
+#endif
+    }
+    void saveReplacesOnlyRegularFiles()
+    {
+        QFETCH(QString, kind);
+        const QString target = path("target.kcf");
+        if (kind == "directory")
+            QVERIFY(QDir(dir->path()).mkdir("target.kcf"));
+#ifdef Q_OS_UNIX
+        else
+            QCOMPARE(mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+#endif
+        dialogs->saveAnswer = target;
         save();
 
         QCOMPARE(dialogs->messages.size(), 1);
         QCOMPARE(dialogs->messages[0].title, QString("Unable to open file"));
-        QVERIFY(!dialogs->messages[0].text.isEmpty());
-        QVERIFY(QFileInfo(dialogs->saveAnswer).isDir());
+        QCOMPARE(dialogs->messages[0].text, QString("This is not a regular file"));
+        const QFileInfo after(target);
+        QVERIFY(after.exists() && !after.isFile());
+        QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"target.kcf"});
     }
 
     void failedSaveKeepsTheOldFile()
