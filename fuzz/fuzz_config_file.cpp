@@ -1,102 +1,62 @@
-// Loads arbitrary bytes as a configuration file into the real main window
-// (no unit attached) and paints the pedal widgets with what was loaded.
+// SPDX-License-Identifier: MIT
+// Feeds arbitrary bytes, up to 1 MiB, to the check Load runs on a file, and
+// checks its verdict and that nothing refused would ever be sent.
 
-#include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <cstdlib>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
-#include <memory>
-#include <vector>
 
-#include "tests/support/absentunit.h"
-#include "ui/filedialogs.h"
-#include "ui/mainthread.h"
-#include "widgets/axiscalibrationwidget.h"
-#include "widgets/curveeditor.h"
+#include "device/configfile.h"
+#include "device/protocol.h"
 
 #include "check.h"
 
 namespace {
 
-class AnswerWith : public FileDialogs {
-public:
-    explicit AnswerWith(QString path) : path(std::move(path)) {}
-    QString getSaveFileName(QWidget *, const QString &, const QString &) override { return {}; }
-    QString getOpenFileName(QWidget *, const QString &, const QString &) override { return path; }
-    void information(QWidget *, const QString &, const QString &) override { ++messages; }
-    QString path;
-    int messages = 0;
-};
-
-struct Harness {
-    QTemporaryDir dir;
-    QString file;
-    std::unique_ptr<MainThread> window;
-    AnswerWith *dialogs = nullptr;
-    config_report_ sent{};
-    int sends = 0;
-    std::vector<QWidget *> painted;
-};
-
-Harness *h = nullptr;
+size_t expectedOutOfRange(const uint8_t *b)
+{
+    size_t n = 0;
+    for (size_t off : {offsetof(config_report_, clutch_low), offsetof(config_report_, brake_low),
+                       offsetof(config_report_, gas_low), offsetof(config_report_, clutch_high),
+                       offsetof(config_report_, brake_high), offsetof(config_report_, gas_high)})
+        n += le16(b + off) > FULL_SCALE;
+    for (size_t curve : {offsetof(config_report_, curve_1), offsetof(config_report_, curve_2),
+                         offsetof(config_report_, curve_3)})
+        for (size_t k = 0; k < CURVE_KNOTS; ++k)
+            n += le16(b + curve + 2 * k) > FULL_SCALE;
+    for (size_t off = offsetof(config_report_, clutch_profile); off <= offsetof(config_report_, gas_smoothing); ++off)
+        n += b[off] > 2;
+    n += b[offsetof(config_report_, clutch_enabled)] > 1;
+    return n;
+}
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
-    h = new Harness;
-    h->file = h->dir.filePath(QStringLiteral("fuzz.kcf"));
-    // The worker waits in its first open for good, so its thread emits nothing
-    // while inputs run (its queued packets would make the per-input leak check
-    // see memory in transit between threads).
-    h->window = std::make_unique<MainThread>(std::make_unique<AbsentUnit>(AbsentUnit::Open::NeverReturns));
-    auto dialogs = std::make_unique<AnswerWith>(h->file);
-    h->dialogs = dialogs.get();
-    h->window->setFileDialogs(std::move(dialogs));
-    QObject::connect(h->window.get(), &MainThread::putConfigPacket, [](config_report_ c) {
-        h->sent = c;
-        ++h->sends;
-    });
-    h->window->show();
-    for (QWidget *w : h->window->findChildren<AxisCalibrationWidget *>())
-        h->painted.push_back(w);
-    for (QWidget *w : h->window->findChildren<CurveEditor *>())
-        h->painted.push_back(w);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    QCoreApplication::processEvents();
+    const ConfigFileCheck check = checkConfigFileBytes(data, size);
+    CHECK(check.size == size);
+    const bool framed = size == sizeof(config_report_) && data[0] == 3 && data[1] == 1 && data[64] == 3
+                        && data[65] == 2 && data[128] == 3 && data[129] == 3;
+    if (size != sizeof(config_report_))
+        CHECK(check.refusal == ConfigFileRefusal::WrongSize);
+    else if (!framed)
+        CHECK(check.refusal == ConfigFileRefusal::WrongFraming);
+    else
+        CHECK(check.refusal == ConfigFileRefusal::None);
 
-    {
-        QFile f(h->file);
-        CHECK(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        CHECK(f.write(reinterpret_cast<const char *>(data), static_cast<qint64>(size)) == static_cast<qint64>(size));
+    const std::optional<config_report_> declined = recordToLoad(check, false);
+    const std::optional<config_report_> agreed = recordToLoad(check, true);
+    if (!framed) {
+        // A refused file sends nothing, whatever the user answers.
+        CHECK(!declined && !agreed);
+        return 0;
     }
-
-    const config_report_ before = h->window->config();
-    const int sends = h->sends;
-    const int messages = h->dialogs->messages;
-    CHECK(QMetaObject::invokeMethod(h->window.get(), "loadFromFile", Qt::DirectConnection));
-
-    const config_report_ &after = h->window->config();
-    const size_t taken = size < sizeof after ? size : sizeof after;
-    // The file's bytes replace the leading part of the record; the rest stays.
-    CHECK(std::memcmp(&after, data, taken) == 0);
-    CHECK(std::memcmp(reinterpret_cast<const uint8_t *>(&after) + taken,
-                      reinterpret_cast<const uint8_t *>(&before) + taken, sizeof after - taken) == 0);
-    // A readable file raises no message, and the record goes to the unit as loaded.
-    CHECK(h->dialogs->messages == messages);
-    CHECK(h->sends == sends + 1);
-    CHECK(std::memcmp(&h->sent, &after, sizeof after) == 0);
-
-    // Paint our own widgets with whatever values were loaded.
-    for (QWidget *w : h->painted)
-        CHECK(!w->grab().isNull());
+    CHECK(check.outOfRange.size() == expectedOutOfRange(data));
+    for (const ConfigValueOutOfRange &v : check.outOfRange)
+        CHECK(v.value > v.limit);
+    // Values out of range go only with the user's Yes; what goes is the file as it is.
+    CHECK(declined.has_value() == check.outOfRange.empty());
+    CHECK(agreed && std::memcmp(&*agreed, data, size) == 0);
     return 0;
 }

@@ -4,13 +4,12 @@ FUZZ_TARGETS=(fuzz_report_handler fuzz_config_file)
 # Extra libFuzzer flags per target.
 fuzz_args() {
   case "$1" in
-    fuzz_config_file) echo "-max_len=512" ;;
+    fuzz_config_file) echo "-max_len=1048576 -len_control=0" ;;
     *) echo "" ;;
   esac
 }
 
-# The resource build runs an instrumented drawing tool, and Qt's offscreen
-# plugin leaks its screen at exit: no leak checks while building.
+# No leak checks on the build's own tools.
 fuzz_build() {
   cmake -S fuzz -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug >/dev/null
   ASAN_OPTIONS=detect_leaks=0 cmake --build build/fuzz --parallel "$(nproc)" --target "$@"
