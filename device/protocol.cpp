@@ -61,20 +61,145 @@ Report commandReport(uint8_t code)
     return r;
 }
 
-void stageWrite(LinkState &state, const config_report_ &record)
+namespace {
+
+void writeSequenceBytes(LinkState &state)
 {
+    for (int k = 1; k <= 3; ++k)
+        state.writeBlocks[static_cast<size_t>(k - 1)][blockSequenceByte(k)] = state.writeSequence;
+}
+
+void beginTransfer(LinkState &state)
+{
+    state.writePending = true;
+    state.writeAwaiting = 0;
+    state.writeIdlePasses = 0;
+}
+
+// The same record again under the next sequence number, or given up; then the
+// unit's record is read so the window shows what the unit holds.
+void restartWrite(LinkState &state)
+{
+    if (++state.writeRestarts > WRITE_RESTARTS) {
+        state.writePending = false;
+        state.writeAwaiting = 0;
+        state.writeRestarts = 0;
+        state.notices.changeNotConfirmed = true;
+        state.configRequested = true;
+        return;
+    }
+    ++state.writeSequence;
+    writeSequenceBytes(state);
+    beginTransfer(state);
+}
+
+void endReadBack(LinkState &state)
+{
+    state.readUnderWay = false;
+    state.readLastBlock = 0;
+    state.readPasses = 0;
+}
+
+// Asked again, up to READBACK_ATTEMPTS in a row; then the window is told and
+// the unit left alone until it is plugged in again.
+void readBackFailed(LinkState &state)
+{
+    endReadBack(state);
+    if (state.failedReads < READBACK_ATTEMPTS && ++state.failedReads == READBACK_ATTEMPTS) {
+        state.notices.configUnreadable = true;
+        state.configRequested = false;
+        return;
+    }
+    state.configRequested = state.failedReads < READBACK_ATTEMPTS;
+}
+
+uint8_t blockAckCode(int block)
+{
+    static const uint8_t codes[3] = {HOST_ACK_BLOCK1, HOST_ACK_BLOCK2, HOST_ACK_BLOCK3};
+    return codes[block - 1];
+}
+
+void handleReadBackBlock(LinkState &state, const Report &r, size_t length, ReportEffect &effect)
+{
+    const int k = r[1];
+    const bool good = length >= BLOCK_MIN_LENGTH && blockCrcValid(r.data());
+    if (good) {
+        state.image[static_cast<size_t>(k - 1)] = r;
+        effect.reply = commandReport(blockAckCode(k));
+    }
+    if (k == BLOCK1) {
+        // A read-back left without its block 3 did not count.
+        if (state.readUnderWay)
+            readBackFailed(state);
+        state.configRequested = false;
+        state.readUnderWay = true;
+        state.readInOrder = good;
+        state.readPasses = 0;
+    } else if (!state.readUnderWay) {
+        state.readUnderWay = true;
+        state.readInOrder = false;
+        state.readPasses = 0;
+    } else {
+        state.readInOrder = state.readInOrder && good && k == state.readLastBlock + 1;
+    }
+    state.readLastBlock = static_cast<uint8_t>(k);
+    if (k != BLOCK3)
+        return;
+    if (!state.readInOrder) {
+        readBackFailed(state);
+        return;
+    }
+    endReadBack(state);
+    state.failedReads = 0;
+    // During a write the unit still holds the record the write replaces.
+    if (!writeInProgress(state))
+        effect.config = recordFromBlocks(state.image);
+}
+
+void handleAcknowledgement(LinkState &state, const Report &r, size_t length, ReportEffect &effect)
+{
+    if (!state.writeStaged || length < ACK_MIN_LENGTH || r[2] != state.writeSequence)
+        return;
+    const int block = r[1] == DEV_ACK_BLOCK1 ? 1 : r[1] == DEV_ACK_BLOCK2 ? 2 : 3;
+    // Only the awaited one moves the transfer on; a stalled one times out.
+    const int awaited = state.writePending ? 1 : state.writeAwaiting;
+    if (block != awaited)
+        return;
+    state.writeIdlePasses = 0;
+    if (block == 1) {
+        state.writePending = false;
+        state.writeAwaiting = 2;
+        effect.reply = prepareWriteBlock(state, 2);
+    } else if (block == 2) {
+        state.writeAwaiting = 3;
+        effect.reply = prepareWriteBlock(state, 3);
+    } else {
+        state.writeAwaiting = 0;
+        state.writeRestarts = 0;
+        effect.reply = commandReport(HOST_WRITE_END);
+    }
+}
+
+} // namespace
+
+bool stageWrite(LinkState &state, const config_report_ &record)
+{
+    if (state.linkDown)
+        return false;
     ++state.writeSequence;
     state.writeBlocks = recordToBlocks(record);
     for (int k = 1; k <= 3; ++k) {
         Report &b = state.writeBlocks[static_cast<size_t>(k - 1)];
         b[0] = REPORT_HOST;
         b[1] = static_cast<uint8_t>(k);
-        b[blockSequenceByte(k)] = state.writeSequence;
         // Filled just before the block goes out.
         std::fill(b.begin() + BLOCK_CRC_BYTE, b.end(), 0);
     }
-    state.writePending = true;
+    writeSequenceBytes(state);
+    beginTransfer(state);
+    state.writeRestarts = 0;
     state.writeStaged = true;
+    return true;
 }
 
 Report prepareWriteBlock(LinkState &state, int block)
@@ -83,16 +208,6 @@ Report prepareWriteBlock(LinkState &state, int block)
     storeBlockCrc(b.data());
     return b;
 }
-
-namespace {
-
-uint8_t blockAckCode(int block)
-{
-    static const uint8_t codes[3] = {HOST_ACK_BLOCK1, HOST_ACK_BLOCK2, HOST_ACK_BLOCK3};
-    return codes[block - 1];
-}
-
-} // namespace
 
 ReportEffect handleReport(LinkState &state, const uint8_t *data, size_t length)
 {
@@ -114,35 +229,17 @@ ReportEffect handleReport(LinkState &state, const uint8_t *data, size_t length)
     if (r[0] != REPORT_DEVICE || length < 2)
         return effect;
 
-    const uint8_t code = r[1];
-    switch (code) {
+    switch (r[1]) {
     case DEV_ACK_BLOCK1:
     case DEV_ACK_BLOCK2:
     case DEV_ACK_BLOCK3:
-        if (!state.writeStaged || length < ACK_MIN_LENGTH || r[2] != state.writeSequence)
-            return effect;
-        if (code == DEV_ACK_BLOCK1) {
-            state.writePending = false;
-            effect.reply = prepareWriteBlock(state, 2);
-        } else if (code == DEV_ACK_BLOCK2) {
-            effect.reply = prepareWriteBlock(state, 3);
-        } else {
-            effect.reply = commandReport(HOST_WRITE_END);
-        }
+        handleAcknowledgement(state, r, length, effect);
         return effect;
     case BLOCK1:
     case BLOCK2:
-    case BLOCK3: {
-        if (code == BLOCK1)
-            state.configRequested = false;
-        if (length < BLOCK_MIN_LENGTH || !blockCrcValid(r.data()))
-            return effect;
-        state.image[code - 1] = r;
-        effect.reply = commandReport(blockAckCode(code));
-        if (code == BLOCK3)
-            effect.config = recordFromBlocks(state.image);
+    case BLOCK3:
+        handleReadBackBlock(state, r, length, effect);
         return effect;
-    }
     case DEV_SENSORS:
         if (length >= SENSOR_MIN_LENGTH) {
             SensorPacket p;
@@ -157,6 +254,11 @@ ReportEffect handleReport(LinkState &state, const uint8_t *data, size_t length)
 
 std::vector<Report> passSends(LinkState &state, uint8_t passCounter)
 {
+    if (writeInProgress(state) && ++state.writeIdlePasses >= WRITE_PASS_LIMIT)
+        restartWrite(state);
+    if (state.readUnderWay && ++state.readPasses >= READBACK_PASS_LIMIT)
+        readBackFailed(state);
+
     std::vector<Report> out;
     if (heartbeatDue(passCounter))
         out.push_back(commandReport(HOST_HEARTBEAT));
@@ -166,9 +268,46 @@ std::vector<Report> passSends(LinkState &state, uint8_t passCounter)
         out.push_back(commandReport(HOST_ENTER_DFU));
         state.dfuRequested = false;
     }
-    if (state.configRequested)
+    if (state.configRequested && !writeInProgress(state))
         out.push_back(commandReport(HOST_READ_CONFIG));
     return out;
+}
+
+void sendFailed(LinkState &state, const Report &report)
+{
+    if (report[0] != REPORT_HOST || !state.writeStaged)
+        return;
+    const uint8_t code = report[1];
+    const bool block = code >= BLOCK1 && code <= BLOCK3 && writeInProgress(state)
+                       && report[blockSequenceByte(code)] == state.writeSequence;
+    // The write end follows the last acknowledgement at once, so it is the current write's.
+    if (block || code == HOST_WRITE_END)
+        restartWrite(state);
+}
+
+void linkOpened(LinkState &state)
+{
+    state.linkDown = false;
+}
+
+void linkClosed(LinkState &state)
+{
+    state.linkDown = true;
+    state.writePending = false;
+    state.writeAwaiting = 0;
+    state.writeIdlePasses = 0;
+    state.writeRestarts = 0;
+    state.image = {};
+    endReadBack(state);
+    state.failedReads = 0;
+    state.configRequested = true;
+}
+
+LinkNotices takeNotices(LinkState &state)
+{
+    const LinkNotices n = state.notices;
+    state.notices = {};
+    return n;
 }
 
 GamepadPacket zeroGamepadPacket()

@@ -115,6 +115,19 @@ Report commandReport(uint8_t code);
 // Heartbeat on every pass whose 8-bit counter is a multiple of 10.
 constexpr bool heartbeatDue(uint8_t passCounter) { return passCounter % 10 == 0; }
 
+// How long a transfer may stall, and how often it is tried, before the
+// window is told.
+constexpr uint8_t READBACK_PASS_LIMIT = 10;   // passes from block 1 to block 3
+constexpr uint8_t READBACK_ATTEMPTS = 5;      // failed read-backs in a row
+constexpr uint8_t WRITE_PASS_LIMIT = 10;      // passes without the awaited acknowledgement
+constexpr uint8_t WRITE_RESTARTS = 3;         // new stagings of the same record
+
+// What the window must be told; set by the functions below, cleared by takeNotices.
+struct LinkNotices {
+    bool configUnreadable = false;     // READBACK_ATTEMPTS read-backs failed in a row
+    bool changeNotConfirmed = false;   // a write was given up
+};
+
 // Everything the protocol remembers between reports. Shared with the thread
 // that stages writes; the caller guards it.
 struct LinkState {
@@ -123,6 +136,7 @@ struct LinkState {
     std::array<Report, 3> writeBlocks{};
     // The configuration image as last read back from the unit.
     std::array<Report, 3> image{};
+    // Waiting for DEV_ACK_BLOCK1: block 1 goes out on every pass.
     bool writePending = false;
     // No acknowledgement counts before the first staging: sequence 0 would
     // match and send empty blocks and a write end to the unit.
@@ -130,11 +144,32 @@ struct LinkState {
     bool dfuRequested = false;
     bool configRequested = true;
     uint8_t writeSequence = 0;
+
+    // Write progress: the acknowledgement awaited once block 1's came (2 or
+    // 3, 0 for none), passes since the transfer last moved on, new stagings.
+    uint8_t writeAwaiting = 0;
+    uint8_t writeIdlePasses = 0;
+    uint8_t writeRestarts = 0;
+    // Read-back progress: a read-back is under way from its first block to
+    // its block 3; it counts only if it was blocks 1, 2, 3 in order, all good.
+    bool readUnderWay = false;
+    bool readInOrder = false;
+    uint8_t readLastBlock = 0;
+    uint8_t readPasses = 0;
+    uint8_t failedReads = 0;     // read-backs in a row that did not count
+    // While the link is closed nothing is staged: a write must never reach a
+    // unit other than the one whose record the window showed.
+    bool linkDown = false;
+    LinkNotices notices;
 };
+
+// A write is staged and not yet ended or given up.
+inline bool writeInProgress(const LinkState &state) { return state.writePending || state.writeAwaiting != 0; }
 
 // Takes the record as the next write: framing 0x02/k, the next sequence
 // number in each block's sequence byte; the transfer (re)starts at block 1.
-void stageWrite(LinkState &state, const config_report_ &record);
+// Refused (false) while the link is closed.
+bool stageWrite(LinkState &state, const config_report_ &record);
 
 // Computes and stores the CRC of outgoing block k (1..3) and returns a copy to send.
 Report prepareWriteBlock(LinkState &state, int block);
@@ -144,7 +179,7 @@ struct ReportEffect {
     std::optional<Report> reply;            // send at once, before anything else
     std::optional<GamepadPacket> gamepad;   // forward to the window
     std::optional<SensorPacket> sensor;
-    std::optional<config_report_> config;   // accepted block 3: the whole image
+    std::optional<config_report_> config;   // a whole read-back, blocks 1, 2, 3 in order
 };
 
 // Handles the first `length` bytes of one received report (a read of 0 bytes
@@ -153,8 +188,22 @@ struct ReportEffect {
 ReportEffect handleReport(LinkState &state, const uint8_t *data, size_t length);
 
 // The sends of a pass after the reports were handled, in order: heartbeat,
-// block 1 of a pending write, HOST_ENTER_DFU (once), HOST_READ_CONFIG.
+// block 1 of a pending write, HOST_ENTER_DFU (once), HOST_READ_CONFIG (not
+// while a write is under way: the unit's answer would be the record it is
+// about to replace). Stalled transfers are restarted or given up first.
 std::vector<Report> passSends(LinkState &state, uint8_t passCounter);
+
+// A send that failed: a block or the write end of the current write starts
+// the write again.
+void sendFailed(LinkState &state, const Report &report);
+
+// The link was opened; it was closed (unplugged, read error, not yet open):
+// the write is dropped, the image cleared, the unit asked anew once open.
+void linkOpened(LinkState &state);
+void linkClosed(LinkState &state);
+
+// Returns the notices raised since the last call and clears them.
+LinkNotices takeNotices(LinkState &state);
 
 // The packets sent to the window while no unit is connected.
 GamepadPacket zeroGamepadPacket();

@@ -66,8 +66,16 @@ struct SimulatedPedalUnit::State {
     uint32_t dropped = 0;
 
     int badCrcBlock = 0;
+    int badCrcTimes = 0;
+    int droppedBlock = 0;
+    int droppedTimes = 0;
     AckFault ackFault = AckFault::None;
     int ackFaultBlock = 0;
+    int ackFaultTimes = 0;
+    uint8_t failedWriteCode = 0;
+    int failedWriteTimes = 0;
+    uint8_t unplugCode = 0;
+    std::vector<config_report_> taken;
     size_t shortReads = 0;
 
     std::vector<Report> hostLog;
@@ -168,21 +176,35 @@ struct SimulatedPedalUnit::State {
         }
     }
 
+    // A fault with a count applies while the count lasts (-1: for ever).
+    static bool use(int &times)
+    {
+        if (times == 0)
+            return false;
+        if (times > 0)
+            --times;
+        return true;
+    }
+
     void queueConfig()
     {
         std::array<Report, 3> blocks = recordToBlocks(config);
+        const bool corrupt = badCrcBlock != 0 && use(badCrcTimes);
+        const bool drop = droppedBlock != 0 && use(droppedTimes);
         for (int k = 1; k <= 3; ++k) {
             Report &b = blocks[static_cast<size_t>(k - 1)];
-            if (badCrcBlock == k)
+            if (corrupt && badCrcBlock == k)
                 b[BLOCK_CRC_BYTE] ^= 0x5A;
-            enqueue(b);
+            if (!(drop && droppedBlock == k))
+                enqueue(b);
         }
     }
 
     void ack(int block, uint8_t sequence)
     {
         static const uint8_t codes[3] = {DEV_ACK_BLOCK1, DEV_ACK_BLOCK2, DEV_ACK_BLOCK3};
-        const bool faulted = ackFaultBlock == 0 || ackFaultBlock == block;
+        const bool faulted = ackFault != AckFault::None && (ackFaultBlock == 0 || ackFaultBlock == block)
+                             && use(ackFaultTimes);
         if (faulted && ackFault == AckFault::Missing)
             return;
         if (faulted && ackFault == AckFault::Stale)
@@ -205,6 +227,7 @@ struct SimulatedPedalUnit::State {
         normaliseFraming(config);
         incomingValid = {};
         ++writesTaken;
+        taken.push_back(config);
     }
 
     void receive(const uint8_t *data, size_t length)
@@ -317,9 +340,17 @@ int SimulatedPedalUnit::hostWrite(const uint8_t *report, size_t length)
     std::lock_guard<std::mutex> lock(mutex);
     if (!s->open)
         return -1;
+    const uint8_t code = length >= 2 && report[0] == REPORT_HOST ? report[1] : 0;
+    if (code != 0 && code == s->failedWriteCode && State::use(s->failedWriteTimes))
+        return -1;
     // Live reports due before this write come before its answer.
     s->generateDue(Clock::now());
     s->receive(report, length);
+    if (code != 0 && code == s->unplugCode) {
+        s->present = false;
+        s->open = false;
+        s->queue.clear();
+    }
     arrived.notify_all();
     return static_cast<int>(length);
 }
@@ -405,17 +436,39 @@ void SimulatedPedalUnit::sendConfig()
     arrived.notify_all();
 }
 
-void SimulatedPedalUnit::setBadCrcBlock(int block)
+void SimulatedPedalUnit::setBadCrcBlock(int block, int times)
 {
     std::lock_guard<std::mutex> lock(mutex);
     s->badCrcBlock = block;
+    s->badCrcTimes = times;
 }
 
-void SimulatedPedalUnit::setAckFault(AckFault fault, int block)
+void SimulatedPedalUnit::setDroppedBlock(int block, int times)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    s->droppedBlock = block;
+    s->droppedTimes = times;
+}
+
+void SimulatedPedalUnit::failHostWrites(uint8_t code, int times)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    s->failedWriteCode = code;
+    s->failedWriteTimes = times;
+}
+
+void SimulatedPedalUnit::unplugOnHostCode(uint8_t code)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    s->unplugCode = code;
+}
+
+void SimulatedPedalUnit::setAckFault(AckFault fault, int block, int times)
 {
     std::lock_guard<std::mutex> lock(mutex);
     s->ackFault = fault;
     s->ackFaultBlock = block;
+    s->ackFaultTimes = times;
 }
 
 void SimulatedPedalUnit::setShortReads(size_t bytes)
@@ -515,6 +568,12 @@ uint32_t SimulatedPedalUnit::writesTaken() const
 {
     std::lock_guard<std::mutex> lock(mutex);
     return s->writesTaken;
+}
+
+std::vector<config_report_> SimulatedPedalUnit::takenConfigs() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return s->taken;
 }
 
 uint32_t SimulatedPedalUnit::openCount() const

@@ -62,9 +62,19 @@ public:
     void setConfig(const config_report_ &config);
     void sendConfig();                       // queues the three blocks unasked
 
-    void setBadCrcBlock(int block);          // 1..3: that read-back block goes out with a wrong CRC; 0 off
+    // 1..3: that read-back block goes out with a wrong CRC, in the next `times`
+    // read-backs (-1: all); 0 off.
+    void setBadCrcBlock(int block, int times = -1);
+    // 1..3: that read-back block is not sent at all, as if lost; 0 off.
+    void setDroppedBlock(int block, int times = -1);
     enum class AckFault { None, Stale, Missing };
-    void setAckFault(AckFault fault, int block = 0);   // block 1..3, or 0 for all
+    // Block 1..3, or 0 for all; the next `times` acknowledgements it affects (-1: all).
+    void setAckFault(AckFault fault, int block = 0, int times = -1);
+    // Host writes of this REPORT_HOST code fail (hid_write's -1) and never reach
+    // the unit, the next `times` of them (-1: all); 0 off.
+    void failHostWrites(uint8_t code, int times = -1);
+    // The unit is unplugged right after it received a host report with this code; 0 off.
+    void unplugOnHostCode(uint8_t code);
     void setShortReads(size_t bytes);        // reads return at most this many bytes; 0 off
     void injectReport(const uint8_t *bytes, size_t length);   // queued as received from the unit
     void injectRandomReports(size_t count, uint32_t seed);
@@ -83,6 +93,7 @@ public:
     void clearHostReports();
     size_t hostCodeCount(uint8_t code) const; // REPORT_HOST reports with that code since the last clear
     uint32_t writesTaken() const;            // configurations adopted on HOST_WRITE_END
+    std::vector<config_report_> takenConfigs() const;   // each of them, in order
     uint32_t openCount() const;
     uint32_t droppedReports() const;         // reports lost to a full queue
     size_t queuedReports() const;

@@ -4,12 +4,15 @@
 #include <QThread>
 
 #include <optional>
+#include <thread>
 
 namespace {
 
 constexpr int ReadTimeoutMs = 20;
 constexpr std::chrono::milliseconds PassPause{10};
 constexpr std::chrono::milliseconds RetryPause{1000};
+// How long a stop waits for a write under way to finish: the user's last edit.
+constexpr std::chrono::milliseconds CloseGrace{1000};
 // A unit streaming at 1000 Hz queues about 25 reports per pass. Twice the
 // operating system's queue of 64 is always enough to empty it, and still keeps
 // a pass finite should a link never run dry.
@@ -20,6 +23,8 @@ constexpr int MaxReportsPerPass = 128;
 Worker::Worker(std::unique_ptr<HidLink> link_, QObject *parent)
     : QObject(parent), link(link_ ? std::move(link_) : makeHidapiLink())
 {
+    // Nothing is staged before the first open.
+    linkClosed(state);
 }
 
 Worker::~Worker()
@@ -51,8 +56,37 @@ void Worker::setDFUmode()
 
 void Worker::send(const Report &report)
 {
-    // The result is not examined: a pending block 1 goes out again next pass.
-    link->write(report.data(), report.size());
+    if (link->write(report.data(), report.size()) >= 0)
+        return;
+    std::lock_guard<std::mutex> lock(mutex);
+    sendFailed(state, report);
+}
+
+void Worker::closeLink()
+{
+    link->close();
+    device = false;
+    std::lock_guard<std::mutex> lock(mutex);
+    linkClosed(state);
+}
+
+bool Worker::writeUnderWay()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return writeInProgress(state);
+}
+
+void Worker::emitNotices()
+{
+    LinkNotices notices;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        notices = takeNotices(state);
+    }
+    if (notices.configUnreadable)
+        emit putConfigUnreadable();
+    if (notices.changeNotConfirmed)
+        emit putChangeNotConfirmed();
 }
 
 void Worker::pause(std::chrono::milliseconds duration)
@@ -101,10 +135,21 @@ void Worker::processData()
 {
     uint8_t receive[REPORT_SIZE] = {};
     uint8_t passCounter = 0;
-    while (!stopRequested) {
+    std::optional<std::chrono::steady_clock::time_point> stopBy;
+    for (;;) {
+        if (stopRequested) {
+            if (!stopBy)
+                stopBy = std::chrono::steady_clock::now() + CloseGrace;
+            if (!device || !writeUnderWay() || std::chrono::steady_clock::now() >= *stopBy)
+                break;
+        }
         if (!device) {
             if (link->open()) {
                 device = true;
+                {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    linkOpened(state);
+                }
                 emit putConnectedDeviceInfo(true);
             } else {
                 emit putGamepadPacket(zeroGamepadPacket());
@@ -112,15 +157,16 @@ void Worker::processData()
                 emit putConnectedDeviceInfo(false);
                 {
                     std::lock_guard<std::mutex> lock(mutex);
-                    state.configRequested = true;
+                    linkClosed(state);
                 }
                 pause(RetryPause);
                 continue;
             }
         }
-        if (!drainReports(receive)) {
-            link->close();
-            device = false;
+        const bool readOk = drainReports(receive);
+        emitNotices();
+        if (!readOk) {
+            closeLink();
             continue;
         }
         std::vector<Report> sends;
@@ -130,12 +176,16 @@ void Worker::processData()
         }
         for (const Report &r : sends)
             send(r);
-        pause(PassPause);
+        emitNotices();
+        // While a stop waits for the last write, the passes keep their pace.
+        if (stopBy)
+            std::this_thread::sleep_for(PassPause);
+        else
+            pause(PassPause);
         ++passCounter;
     }
     if (device)
-        link->close();
-    device = false;
+        closeLink();
     // Publishes the loop's last use of the link to the destructor, which takes
     // the same lock: QThread::wait orders them too, but invisibly to TSan.
     { std::lock_guard<std::mutex> lock(stopMutex); }

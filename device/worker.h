@@ -26,8 +26,9 @@ public:
     ~Worker() override;
 
     // Thread-safe: wakes the loop from its pause (otherwise it notices within
-    // one pass); the loop closes the unit, returns and quits the worker's
-    // thread, so its owner can wait() for it.
+    // one pass); the loop lets a write under way finish (at most a second),
+    // closes the unit, returns and quits the worker's thread, so its owner
+    // can wait() for it.
     void requestStop();
 
 signals:
@@ -35,6 +36,10 @@ signals:
     void putGamepadPacket(GamepadPacket packet);
     void putSensorPacket(SensorPacket packet);
     void gotConfig(config_report_ config_buff);
+    // The unit's record could not be read after several tries; asked again after a reconnect.
+    void putConfigUnreadable();
+    // A change was given up unconfirmed; the unit's record is being read again.
+    void putChangeNotConfirmed();
 
 public slots:
     void processData();
@@ -44,7 +49,11 @@ public slots:
 private:
     // Reads everything queued (bounded) and handles it in order; false on a read error.
     bool drainReports(uint8_t *receive);
+    // A failed send restarts the write it belonged to.
     void send(const Report &report);
+    void closeLink();
+    bool writeUnderWay();
+    void emitNotices();
     // Waits, waking at once for a stop request.
     void pause(std::chrono::milliseconds duration);
 

@@ -133,6 +133,8 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
     // on the caller's thread.
     connect(this, &MainThread::putConfigPacket, worker, &Worker::setWrite, Qt::DirectConnection);
     connect(worker, &Worker::gotConfig, this, &MainThread::SetNewConfig);
+    connect(worker, &Worker::putConfigUnreadable, this, &MainThread::showConfigUnreadable);
+    connect(worker, &Worker::putChangeNotConfirmed, this, &MainThread::showChangeNotConfirmed);
     registerDeviceMetaTypes();
     workerThread->start();
 }

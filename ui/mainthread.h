@@ -77,6 +77,8 @@ private slots:
     void update_ro_shapes();
     void current_profile_changed(int current_profile);
     void showConnectDeviceInfo(bool connected);
+    void showConfigUnreadable();
+    void showChangeNotConfirmed();
     void getGamepadPacket(GamepadPacket buff);
     void setSensorsValue(SensorPacket buff);
     void gatherAllConfig();
@@ -136,6 +138,9 @@ private:
     // Additions of this build (see the .cpp files for why).
     std::unique_ptr<FileDialogs> fileDialogs;
     bool config_arrived = false;   // the unit's configuration came since the last connect
+    // What the status line adds about the unit's record.
+    enum class UnitNotice { None, ConfigUnreadable, ChangeNotConfirmed };
+    UnitNotice unit_notice = UnitNotice::None;
     bool simulated = false;
     QThread *workerThread = nullptr;
     Worker *worker = nullptr;

@@ -43,6 +43,9 @@ void MainThread::changeEvent(QEvent *event)
     case QEvent::LanguageChange:
         ui->retranslateUi(this);
         retranslateAxisCaptions();
+        // The notices about the unit follow the language.
+        if (unit_notice != UnitNotice::None)
+            showStatusText();
         break;
     default:
         break;

@@ -39,6 +39,7 @@ void MainThread::showConnectDeviceInfo(bool connected)
         device_connected = connected;
         // Whatever the window holds now is not this connection's record.
         config_arrived = false;
+        unit_notice = UnitNotice::None;
         if (!connected) {
             empty_config();
             refreshAllConfigs();
@@ -59,7 +60,29 @@ void MainThread::showStatusText()
                    + QString::number(AppVersionMinor);
     if (device_connected)
         text += tr("  <-->  FW version: 1.") + QString::number(ui_config.fw_minor);
+    if (device_connected && unit_notice == UnitNotice::ConfigUnreadable)
+        text += QStringLiteral("  <-->  ") + tr("Не удалось прочитать конфигурацию педалей: переподключите их");
+    if (device_connected && unit_notice == UnitNotice::ChangeNotConfirmed)
+        text += QStringLiteral("  <-->  ") + tr("Педали не подтвердили изменение");
     ui->statusBar->showMessage(text, 0);
+}
+
+void MainThread::showConfigUnreadable()
+{
+    // Nothing the window holds is known to be the unit's record now.
+    config_arrived = false;
+    empty_config();
+    refreshAllConfigs();
+    updateControlsEnabled();
+    unit_notice = UnitNotice::ConfigUnreadable;
+    showStatusText();
+}
+
+void MainThread::showChangeNotConfirmed()
+{
+    // The unit's record follows through gotConfig.
+    unit_notice = UnitNotice::ChangeNotConfirmed;
+    showStatusText();
 }
 
 void MainThread::updateControlsEnabled()

@@ -51,6 +51,11 @@ void MainThread::configChanged()
 {
     gatherAllConfig();
     emit putConfigPacket(ui_config);
+    // A new change: the notice was about the one before.
+    if (unit_notice == UnitNotice::ChangeNotConfirmed) {
+        unit_notice = UnitNotice::None;
+        showStatusText();
+    }
 }
 
 void MainThread::refreshAllConfigs()
@@ -96,6 +101,8 @@ void MainThread::SetNewConfig(config_report_ config_buff)
     ui_config = config_buff;
     refreshAllConfigs();
     config_arrived = true;
+    if (unit_notice == UnitNotice::ConfigUnreadable)
+        unit_notice = UnitNotice::None;
     updateControlsEnabled();
     // The status text was composed at connection time from the empty record.
     if (device_connected)

@@ -41,6 +41,8 @@ int main()
     report("restaging", cases::checkRestaging());
     runTable("received report", cases::receivedCases(), cases::checkReceived);
     runTable("pass sends", cases::passCases(), cases::checkPass);
+    runTable("read-back", cases::readBackCases(), cases::checkReadBack);
+    runTable("write progress", cases::writeCases(), cases::checkWrite);
     report("heartbeat and DFU", cases::checkHeartbeatWrapAndDfuOnce());
     report("random reports", cases::checkRandomReports(20000, 0x2545F491u));
     runTable("unit pins", cases::pinCases(), cases::checkPins);

@@ -244,6 +244,8 @@ inline Report liveReport(uint8_t id, uint8_t code)
 enum class Setup {
     Fresh,          // as the worker starts: a configuration request open
     WritePending,   // write with sequence 5 staged, waiting for block 1's ack
+    AwaitingAck2,   // that write after block 1's ack: block 2 sent
+    AwaitingAck3,   // and after block 2's: block 3 sent
     ReadClosed,     // request closed, no write
 };
 
@@ -252,10 +254,14 @@ inline LinkState makeState(Setup setup)
     LinkState s;
     if (setup == Setup::ReadClosed)
         s.configRequested = false;
-    if (setup == Setup::WritePending) {
+    if (setup != Setup::Fresh && setup != Setup::ReadClosed) {
         s.writeSequence = 4;
         stageWrite(s, distinctRecord());
     }
+    if (setup == Setup::AwaitingAck2 || setup == Setup::AwaitingAck3)
+        handleReport(s, ackReport(DEV_ACK_BLOCK1, 5).data(), REPORT_SIZE);
+    if (setup == Setup::AwaitingAck3)
+        handleReport(s, ackReport(DEV_ACK_BLOCK2, 5).data(), REPORT_SIZE);
     return s;
 }
 
@@ -288,9 +294,14 @@ inline std::vector<ReceivedCase> receivedCases()
         {"ack block 1 current",                Setup::WritePending, ackReport(DEV_ACK_BLOCK1, 5),            64, BLOCK2,          false, false, false, false, true,  0},
         {"ack block 1 stale",                  Setup::WritePending, ackReport(DEV_ACK_BLOCK1, 4),            64, -1,              false, false, false, true,  true,  0},
         {"ack block 1 cut before sequence",    Setup::WritePending, ackReport(DEV_ACK_BLOCK1, 0),            2,  -1,              false, false, false, true,  true,  0},
-        {"ack block 2 current",                Setup::WritePending, ackReport(DEV_ACK_BLOCK2, 5),            64, BLOCK3,          false, false, false, true,  true,  0},
+        {"ack block 2 before block 1's",       Setup::WritePending, ackReport(DEV_ACK_BLOCK2, 5),            64, -1,              false, false, false, true,  true,  0},
+        {"ack block 2 awaited",                Setup::AwaitingAck2, ackReport(DEV_ACK_BLOCK2, 5),            64, BLOCK3,          false, false, false, false, true,  0},
+        {"ack block 1 again after block 2",    Setup::AwaitingAck2, ackReport(DEV_ACK_BLOCK1, 5),            64, -1,              false, false, false, false, true,  0},
+        {"ack block 3 before block 2's",       Setup::AwaitingAck2, ackReport(DEV_ACK_BLOCK3, 5),            64, -1,              false, false, false, false, true,  0},
         {"ack block 2 stale",                  Setup::WritePending, ackReport(DEV_ACK_BLOCK2, 6),            64, -1,              false, false, false, true,  true,  0},
-        {"ack block 3 current",                Setup::WritePending, ackReport(DEV_ACK_BLOCK3, 5),            3,  HOST_WRITE_END,  false, false, false, true,  true,  0},
+        {"ack block 3 before block 1's",       Setup::WritePending, ackReport(DEV_ACK_BLOCK3, 5),            3,  -1,              false, false, false, true,  true,  0},
+        {"ack block 3 awaited",                Setup::AwaitingAck3, ackReport(DEV_ACK_BLOCK3, 5),            3,  HOST_WRITE_END,  false, false, false, false, true,  0},
+        {"ack block 3 stale when awaited",     Setup::AwaitingAck3, ackReport(DEV_ACK_BLOCK3, 4),            64, -1,              false, false, false, false, true,  0},
         {"ack before any write",               Setup::Fresh,        ackReport(DEV_ACK_BLOCK1, 0),            64, -1,              false, false, false, false, true,  0},
         {"ack block 3 stale",                  Setup::WritePending, ackReport(DEV_ACK_BLOCK3, 0),            64, -1,              false, false, false, true,  true,  0},
         {"read-back block 1",                  Setup::Fresh,        deviceBlock(1, 0x11),                    64, HOST_ACK_BLOCK1, false, false, false, false, false, 1},
@@ -298,8 +309,9 @@ inline std::vector<ReceivedCase> receivedCases()
         {"read-back block 1 cut short",        Setup::Fresh,        deviceBlock(1, 0x11),                    40, -1,              false, false, false, false, false, 0},
         {"read-back block 2",                  Setup::Fresh,        deviceBlock(2, 0x22),                    64, HOST_ACK_BLOCK2, false, false, false, false, true,  2},
         {"read-back block 2 bad CRC",          Setup::Fresh,        deviceBlock(2, 0x22, false),             64, -1,              false, false, false, false, true,  0},
-        {"read-back block 3 alone delivers",   Setup::Fresh,        deviceBlock(3, 0x33),                    64, HOST_ACK_BLOCK3, false, false, true,  false, true,  3},
-        {"read-back block 3 bad CRC",          Setup::ReadClosed,   deviceBlock(3, 0x33, false),             64, -1,              false, false, false, false, false, 0},
+        {"read-back block 3 alone asks again", Setup::ReadClosed,   deviceBlock(3, 0x33),                    64, HOST_ACK_BLOCK3, false, false, false, false, true,  3},
+        {"read-back block 3 bad CRC",          Setup::ReadClosed,   deviceBlock(3, 0x33, false),             64, -1,              false, false, false, false, true,  0},
+        {"read-back block 3 cut short",        Setup::ReadClosed,   deviceBlock(3, 0x33),                    63, -1,              false, false, false, false, true,  0},
         {"read-back during write",             Setup::WritePending, deviceBlock(1, 0x44),                    64, HOST_ACK_BLOCK1, false, false, false, true,  false, 1},
         {"unknown report id",                  Setup::WritePending, liveReport(0x04, BLOCK1),                64, -1,              false, false, false, true,  true,  0},
         {"host report id echoed",              Setup::WritePending, liveReport(REPORT_HOST, DEV_ACK_BLOCK1), 64, -1,              false, false, false, true,  true,  0},
@@ -375,14 +387,15 @@ struct PassCase {
 inline std::vector<PassCase> passCases()
 {
     return {
-        {"all due on pass 0, in order", 0, true, true, true,
-         {HOST_HEARTBEAT, BLOCK1, HOST_ENTER_DFU, HOST_READ_CONFIG}},
+        {"all due on pass 0, in order", 0, true, true, true, {HOST_HEARTBEAT, BLOCK1, HOST_ENTER_DFU}},
         {"nothing due", 1, false, false, false, {}},
         {"heartbeat on pass 10", 10, false, false, false, {HOST_HEARTBEAT}},
         {"no heartbeat on pass 9", 9, true, false, false, {BLOCK1}},
         {"heartbeat on pass 250", 250, false, false, false, {HOST_HEARTBEAT}},
         {"no heartbeat on pass 255", 255, false, false, true, {HOST_READ_CONFIG}},
-        {"write and read request", 3, true, false, true, {BLOCK1, HOST_READ_CONFIG}},
+        // The unit's answer would be the record the write is about to replace.
+        {"read request waits for the write", 3, true, false, true, {BLOCK1}},
+        {"read request and DFU", 4, false, true, true, {HOST_ENTER_DFU, HOST_READ_CONFIG}},
     };
 }
 
@@ -443,6 +456,259 @@ inline std::string checkHeartbeatWrapAndDfuOnce()
     return {};
 }
 
+// One step of a transfer as the loop sees it.
+struct Step {
+    enum Kind { Block, Pass, Stage, Ack, StaleAck, SendFailed, Close, Open } kind;
+    int n = 0;              // block or acknowledged block 1..3; for SendFailed the code
+    bool good = true;       // blocks: CRC
+    size_t length = REPORT_SIZE;
+};
+inline Step blockStep(int k, bool good = true, size_t length = REPORT_SIZE) { return {Step::Block, k, good, length}; }
+inline Step passStep() { return {Step::Pass}; }
+inline Step stageStep() { return {Step::Stage}; }
+inline Step ackStep(int k) { return {Step::Ack, k}; }
+inline Step staleAckStep(int k) { return {Step::StaleAck, k}; }
+inline Step sendFailedStep(uint8_t code) { return {Step::SendFailed, code}; }
+inline Step closeStep() { return {Step::Close}; }
+inline Step openStep() { return {Step::Open}; }
+
+inline std::vector<Step> repeated(const std::vector<Step> &steps, int times)
+{
+    std::vector<Step> out;
+    for (int i = 0; i < times; ++i)
+        out.insert(out.end(), steps.begin(), steps.end());
+    return out;
+}
+
+inline std::vector<Step> joined(std::initializer_list<std::vector<Step>> parts)
+{
+    std::vector<Step> out;
+    for (const auto &p : parts)
+        out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+// What the steps caused, collected as the worker would.
+struct Outcome {
+    std::vector<config_report_> configs;
+    std::vector<uint8_t> sentCodes;        // replies and pass sends, heartbeats left out
+    int unreadable = 0, notConfirmed = 0;  // notices raised
+    // Blocks the host sent, to compare deliveries with.
+    std::array<Report, 3> lastGoodBlocks{};
+};
+
+inline Outcome runSteps(LinkState &state, const std::vector<Step> &steps)
+{
+    Outcome o;
+    uint8_t fill = 0x10;
+    uint8_t pass = 1;   // no heartbeats to skip
+    auto collect = [&o, &state] {
+        const LinkNotices n = takeNotices(state);
+        o.unreadable += n.configUnreadable;
+        o.notConfirmed += n.changeNotConfirmed;
+    };
+    for (const Step &step : steps) {
+        switch (step.kind) {
+        case Step::Block: {
+            const Report b = deviceBlock(step.n, fill++, step.good);
+            if (step.good)
+                o.lastGoodBlocks[static_cast<size_t>(step.n - 1)] = b;
+            const ReportEffect e = handleReport(state, b.data(), step.length);
+            if (e.reply)
+                o.sentCodes.push_back((*e.reply)[1]);
+            if (e.config)
+                o.configs.push_back(*e.config);
+            break;
+        }
+        case Step::Pass:
+            for (const Report &r : passSends(state, pass))
+                if (r[1] != HOST_HEARTBEAT)
+                    o.sentCodes.push_back(r[1]);
+            pass = static_cast<uint8_t>(pass % 9 + 1);
+            break;
+        case Step::Stage:
+            stageWrite(state, distinctRecord());
+            break;
+        case Step::Ack:
+        case Step::StaleAck: {
+            static const uint8_t codes[3] = {DEV_ACK_BLOCK1, DEV_ACK_BLOCK2, DEV_ACK_BLOCK3};
+            const uint8_t seq = static_cast<uint8_t>(state.writeSequence - (step.kind == Step::StaleAck ? 1 : 0));
+            const Report a = ackReport(codes[step.n - 1], seq);
+            const ReportEffect e = handleReport(state, a.data(), a.size());
+            if (e.reply)
+                o.sentCodes.push_back((*e.reply)[1]);
+            break;
+        }
+        case Step::SendFailed: {
+            const uint8_t code = static_cast<uint8_t>(step.n);
+            sendFailed(state, code <= BLOCK3 ? prepareWriteBlock(state, code) : commandReport(code));
+            break;
+        }
+        case Step::Close:
+            linkClosed(state);
+            break;
+        case Step::Open:
+            linkOpened(state);
+            break;
+        }
+        collect();
+    }
+    return o;
+}
+
+inline std::vector<Step> wholeReadBack() { return {blockStep(1), blockStep(2), blockStep(3)}; }
+inline std::vector<Step> passesOf(int n) { return repeated({passStep()}, n); }
+
+struct ReadBackCase {
+    const char *name;
+    std::vector<Step> steps;
+    int delivered;           // configurations delivered
+    bool requestAfter;       // HOST_READ_CONFIG goes out on the next pass
+    int unreadable;          // notices
+    int readRequests;        // HOST_READ_CONFIG sent by the steps' passes
+};
+
+inline std::vector<ReadBackCase> readBackCases()
+{
+    const std::vector<Step> badFirst{blockStep(1, false), blockStep(2), blockStep(3)};
+    const std::vector<Step> failed = joined({badFirst, passesOf(1)});
+    return {
+        {"blocks 1, 2, 3", wholeReadBack(), 1, false, 0, 0},
+        {"bad CRC in block 1", badFirst, 0, true, 0, 0},
+        {"bad CRC in block 2", {blockStep(1), blockStep(2, false), blockStep(3)}, 0, true, 0, 0},
+        {"bad CRC in block 3", {blockStep(1), blockStep(2), blockStep(3, false)}, 0, true, 0, 0},
+        {"block 3 cut short", {blockStep(1), blockStep(2), blockStep(3, true, 40)}, 0, true, 0, 0},
+        {"block 3 alone", {blockStep(3)}, 0, true, 0, 0},
+        {"blocks 2 and 3 without 1", {blockStep(2), blockStep(3)}, 0, true, 0, 0},
+        {"blocks 1, 3", {blockStep(1), blockStep(3)}, 0, true, 0, 0},
+        {"blocks 1, 2, 2, 3", {blockStep(1), blockStep(2), blockStep(2), blockStep(3)}, 0, true, 0, 0},
+        {"block 3 missing, asked again after 10 passes",
+         joined({{blockStep(1), blockStep(2)}, passesOf(READBACK_PASS_LIMIT)}), 0, true, 0, 1},
+        {"block 3 on the 9th pass still counts",
+         joined({{blockStep(1), blockStep(2)}, passesOf(READBACK_PASS_LIMIT - 1), {blockStep(3)}}), 1, false, 0, 0},
+        {"a new block 1 begins the read-back again", joined({{blockStep(1), blockStep(2)}, wholeReadBack()}), 1,
+         false, 0, 0},
+        {"a failed read-back, then a whole one", joined({failed, wholeReadBack()}), 1, false, 0, 1},
+        {"five failed in a row: given up", repeated(failed, READBACK_ATTEMPTS), 0, false, 1,
+         READBACK_ATTEMPTS - 1},
+        {"four failed, then a whole one", joined({repeated(failed, READBACK_ATTEMPTS - 1), wholeReadBack()}), 1,
+         false, 0, READBACK_ATTEMPTS - 1},
+        {"given up, then more failures stay quiet", repeated(failed, READBACK_ATTEMPTS + 3), 0, false, 1,
+         READBACK_ATTEMPTS - 1},
+        {"a whole read-back during a write is not delivered", joined({{stageStep()}, wholeReadBack()}), 0, false, 0,
+         0},
+        {"unplugged and plugged: asked anew",
+         joined({repeated(failed, READBACK_ATTEMPTS), {closeStep(), openStep()}, passesOf(1), wholeReadBack()}), 1,
+         false, 1, READBACK_ATTEMPTS},
+        {"unplugged mid read-back: no stale blocks 1 and 2",
+         {blockStep(1), blockStep(2), closeStep(), openStep(), blockStep(3)}, 0, true, 0, 0},
+    };
+}
+
+inline std::string checkReadBack(const ReadBackCase &c)
+{
+    LinkState state;
+    state.configRequested = false;
+    const Outcome o = runSteps(state, c.steps);
+    const std::string at = std::string(c.name) + ": ";
+    if (static_cast<int>(o.configs.size()) != c.delivered)
+        return at + std::to_string(o.configs.size()) + " configurations delivered";
+    // What is delivered is the last three good blocks, exactly as received.
+    if (!o.configs.empty() && !sameBytes(o.configs.back(), recordFromBlocks(o.lastGoodBlocks)))
+        return at + "delivered record is not the read-back's blocks";
+    if (o.unreadable != c.unreadable)
+        return at + std::to_string(o.unreadable) + " unreadable notices";
+    const auto requests = std::count(o.sentCodes.begin(), o.sentCodes.end(), HOST_READ_CONFIG);
+    if (requests != c.readRequests)
+        return at + std::to_string(requests) + " read requests";
+    if (state.configRequested != c.requestAfter)
+        return at + "request open after: " + std::to_string(state.configRequested);
+    // Acknowledgements as ever: every good, whole block at once, no other.
+    size_t goodBlocks = 0;
+    for (const Step &s : c.steps)
+        goodBlocks += s.kind == Step::Block && s.good && s.length == REPORT_SIZE;
+    size_t acks = 0;
+    for (uint8_t code : o.sentCodes)
+        acks += code == HOST_ACK_BLOCK1 || code == HOST_ACK_BLOCK2 || code == HOST_ACK_BLOCK3;
+    if (acks != goodBlocks)
+        return at + "acknowledgements " + std::to_string(acks) + " for " + std::to_string(goodBlocks) + " good blocks";
+    return {};
+}
+
+struct WriteCase {
+    const char *name;
+    std::vector<Step> steps;   // after one staging
+    int writeEnds;             // HOST_WRITE_END sent
+    int sequenceAdvance;       // restarts taken
+    bool inProgressAfter;
+    int notConfirmed;
+};
+
+inline std::vector<WriteCase> writeCases()
+{
+    const std::vector<Step> acks{ackStep(1), ackStep(2), ackStep(3)};
+    const std::vector<Step> stall = passesOf(WRITE_PASS_LIMIT);
+    const int tries = WRITE_RESTARTS + 1;
+    return {
+        {"acknowledged in order", acks, 1, 0, false, 0},
+        {"acknowledged twice: one write end", joined({acks, acks}), 1, 0, false, 0},
+        {"block 1 repeated while its ack is late", joined({passesOf(WRITE_PASS_LIMIT - 1), acks}), 1, 0, false, 0},
+        {"ack 1 lost: restarted after 10 passes", stall, 0, 1, true, 0},
+        {"ack 2 lost: restarted", joined({{ackStep(1)}, stall}), 0, 1, true, 0},
+        {"ack 3 lost: restarted", joined({{ackStep(1), ackStep(2)}, stall}), 0, 1, true, 0},
+        {"restarted, then acknowledged", joined({{ackStep(1)}, stall, acks}), 1, 1, false, 0},
+        {"stale acks after a restart are ignored", joined({stall, {staleAckStep(1), staleAckStep(2)}}), 0, 1, true, 0},
+        {"acks out of step are ignored", {ackStep(2), ackStep(3), ackStep(1), ackStep(3)}, 0, 0, true, 0},
+        {"never acknowledged: given up after 3 restarts", repeated(stall, tries), 0, WRITE_RESTARTS, false, 1},
+        {"ack 3 always lost: given up", repeated(joined({{ackStep(1), ackStep(2)}, stall}), tries), 0,
+         WRITE_RESTARTS, false, 1},
+        {"failed send of block 1", {sendFailedStep(BLOCK1)}, 0, 1, true, 0},
+        {"failed send of block 2", {ackStep(1), sendFailedStep(BLOCK2)}, 0, 1, true, 0},
+        {"failed send of block 3", {ackStep(1), ackStep(2), sendFailedStep(BLOCK3)}, 0, 1, true, 0},
+        {"failed write end", joined({acks, {sendFailedStep(HOST_WRITE_END)}}), 1, 1, true, 0},
+        {"failed write end, then acknowledged", joined({acks, {sendFailedStep(HOST_WRITE_END)}, acks}), 2, 1, false,
+         0},
+        {"failed sends every time: given up", repeated({sendFailedStep(BLOCK1)}, tries), 0, WRITE_RESTARTS, false,
+         1},
+        {"a failed heartbeat changes nothing", {sendFailedStep(HOST_HEARTBEAT), sendFailedStep(HOST_READ_CONFIG)}, 0,
+         0, true, 0},
+        {"link closed mid-write: dropped", {ackStep(1), closeStep(), openStep(), ackStep(2)}, 0, 0, false, 0},
+        {"nothing staged while the link is closed", {closeStep(), stageStep(), openStep(), passStep()}, 0, 0, false,
+         0},
+    };
+}
+
+inline std::string checkWrite(const WriteCase &c)
+{
+    LinkState state;
+    state.configRequested = false;
+    state.writeSequence = 7;
+    stageWrite(state, distinctRecord());
+    const Outcome o = runSteps(state, c.steps);
+    const std::string at = std::string(c.name) + ": ";
+    const auto ends = std::count(o.sentCodes.begin(), o.sentCodes.end(), HOST_WRITE_END);
+    if (ends != c.writeEnds)
+        return at + std::to_string(ends) + " write ends";
+    const int advance = static_cast<uint8_t>(state.writeSequence - 8);
+    if (advance != c.sequenceAdvance)
+        return at + "sequence advanced by " + std::to_string(advance);
+    if (writeInProgress(state) != c.inProgressAfter)
+        return at + "in progress after: " + std::to_string(writeInProgress(state));
+    if (o.notConfirmed != c.notConfirmed)
+        return at + std::to_string(o.notConfirmed) + " not-confirmed notices";
+    // Given up: the unit's record is read again, so the window shows it.
+    if (c.notConfirmed && !state.configRequested)
+        return at + "not read again after giving up";
+    // A restart sends the same record under the new number.
+    if (state.writePending) {
+        const Report b = prepareWriteBlock(state, 1);
+        if (b[blockSequenceByte(1)] != state.writeSequence || !blockCrcValid(b.data())
+            || std::memcmp(b.data() + 2, bytesOf(distinctRecord()) + 2, blockSequenceByte(1) - 2) != 0)
+            return at + "restarted block 1 is not the staged record";
+    }
+    return {};
+}
+
 // Random, truncated and mutated reports: nothing but what valid reports cause
 // may change. Bounded; deterministic seed.
 inline std::string checkRandomReports(int iterations, uint32_t seed)
@@ -487,7 +753,8 @@ inline std::string checkRandomReports(int iterations, uint32_t seed)
             return at + "sequence or DFU flag changed";
         if (state.writePending != before.writePending && !(currentAck && r[1] == DEV_ACK_BLOCK1))
             return at + "writePending changed";
-        if (state.configRequested != before.configRequested && !(device && r[1] == BLOCK1))
+        // Block 1 closes the request; a block 3 that ends a broken read-back opens it.
+        if (state.configRequested != before.configRequested && !(block && (r[1] == BLOCK1 || r[1] == BLOCK3)))
             return at + "configRequested changed";
         for (size_t k = 0; k < 3; ++k) {
             if (state.image[k] != before.image[k] && !(goodBlock && r[1] == k + 1))
@@ -497,8 +764,9 @@ inline std::string checkRandomReports(int iterations, uint32_t seed)
         }
         if (e.reply && !goodBlock && !currentAck)
             return at + "reply to an invalid report";
-        if (e.config && !(goodBlock && r[1] == BLOCK3))
-            return at + "configuration delivered from an invalid report";
+        if (e.config && !(goodBlock && r[1] == BLOCK3 && before.readUnderWay && before.readInOrder
+                          && before.readLastBlock == BLOCK2))
+            return at + "configuration delivered without blocks 1 and 2 before it";
         if (e.gamepad && !(length >= 7 && r[0] == REPORT_GAMEPAD))
             return at + "gamepad delivered";
         if (e.sensor && !(device && length >= 8 && r[1] == DEV_SENSORS))

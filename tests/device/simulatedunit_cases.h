@@ -142,15 +142,29 @@ struct CoreHost {
     std::vector<config_report_> configs;
     std::vector<GamepadPacket> gamepads;
     std::vector<SensorPacket> sensors;
+    LinkNotices notices;   // every notice raised so far
+
+    void send(const Report &r)
+    {
+        if (link->write(r.data(), r.size()) < 0)
+            sendFailed(state, r);
+    }
+    void takeNoticesOnce()
+    {
+        const LinkNotices n = takeNotices(state);
+        notices.configUnreadable = notices.configUnreadable || n.configUnreadable;
+        notices.changeNotConfirmed = notices.changeNotConfirmed || n.changeNotConfirmed;
+    }
 
     void pass()
     {
         if (!open) {
             open = link->open();
             if (!open) {
-                state.configRequested = true;
+                linkClosed(state);
                 return;
             }
+            linkOpened(state);
         }
         uint8_t buffer[REPORT_SIZE] = {};
         for (int i = 0; i < 128; ++i) {
@@ -158,13 +172,14 @@ struct CoreHost {
             if (n < 0) {
                 link->close();
                 open = false;
+                linkClosed(state);
                 return;
             }
             if (n == 0)
                 break;
             const ReportEffect e = handleReport(state, buffer, static_cast<size_t>(n));
             if (e.reply)
-                link->write(e.reply->data(), e.reply->size());
+                send(*e.reply);
             if (e.config)
                 configs.push_back(*e.config);
             if (e.gamepad)
@@ -173,7 +188,8 @@ struct CoreHost {
                 sensors.push_back(*e.sensor);
         }
         for (const Report &r : passSends(state, passCounter))
-            link->write(r.data(), r.size());
+            send(r);
+        takeNoticesOnce();
         ++passCounter;
     }
     void passes(int n)
@@ -247,39 +263,80 @@ inline std::string checkUnitFaults()
     auto unit = std::make_shared<SimulatedPedalUnit>();
     unit->setReportRate(0);
     {
-        // A bad CRC on block 2: blocks 1 and 3 are still acknowledged, and the
-        // delivered record carries the image's (empty) block 2.
+        // A bad CRC on block 2 every time: blocks 1 and 3 are acknowledged,
+        // nothing is delivered, the unit is asked five times and then the
+        // window told.
         unit->setBadCrcBlock(2);
         CoreHost host(makeSimulatedLink(unit));
-        host.passes(3);
-        if (unit->hostCodeCount(HOST_ACK_BLOCK2) != 0 || unit->hostCodeCount(HOST_ACK_BLOCK1) == 0
-            || unit->hostCodeCount(HOST_ACK_BLOCK3) == 0)
+        host.passes(READBACK_ATTEMPTS * 3);
+        if (unit->hostCodeCount(HOST_ACK_BLOCK2) != 0 || unit->hostCodeCount(HOST_ACK_BLOCK1) != READBACK_ATTEMPTS
+            || unit->hostCodeCount(HOST_ACK_BLOCK3) != READBACK_ATTEMPTS)
             return "bad CRC: acknowledgements";
-        if (host.configs.empty() || host.configs[0].block_no_2 != 0)
-            return "bad CRC: block 2 should not have been taken";
+        if (!host.configs.empty())
+            return "bad CRC: a record with a bad block delivered";
+        if (unit->hostCodeCount(HOST_READ_CONFIG) != READBACK_ATTEMPTS || !host.notices.configUnreadable
+            || host.state.configRequested)
+            return "bad CRC: not asked five times, then given up";
+        // Once only: the second read-back is whole.
+        host.link->close();
+        unit->clearHostReports();
+        unit->setBadCrcBlock(1, 1);
+        CoreHost again(makeSimulatedLink(unit));
+        again.passes(4);
+        if (again.configs.size() != 1 || !sameBytes(again.configs[0], unit->config())
+            || unit->hostCodeCount(HOST_READ_CONFIG) != 2 || again.notices.configUnreadable)
+            return "bad CRC once: not read again";
         unit->setBadCrcBlock(0);
     }
+    {
+        // Block 3 lost once: asked again after READBACK_PASS_LIMIT passes.
+        unit->clearHostReports();
+        unit->setDroppedBlock(3, 1);
+        CoreHost host(makeSimulatedLink(unit));
+        host.passes(READBACK_PASS_LIMIT);
+        if (!host.configs.empty() || unit->hostCodeCount(HOST_READ_CONFIG) != 1)
+            return "block 3 lost: asked again too early";
+        host.passes(3);
+        if (host.configs.size() != 1 || !sameBytes(host.configs[0], unit->config()))
+            return "block 3 lost: not read again";
+        host.link->close();
+    }
     for (auto fault : {SimulatedPedalUnit::AckFault::Stale, SimulatedPedalUnit::AckFault::Missing}) {
-        unit->setAckFault(fault, 2);
+        // Block 2's acknowledgement lost once: the write starts again and ends.
+        unit->setAckFault(fault, 2, 1);
         const uint32_t taken = unit->writesTaken();
         CoreHost host(makeSimulatedLink(unit));
-        host.state.configRequested = false;
+        host.passes(3);
         stageWrite(host.state, editedConfig());
-        host.passes(6);
-        if (unit->writesTaken() != taken || host.state.writePending)
-            return "ack fault: write should stall after block 2";
-        unit->setAckFault(SimulatedPedalUnit::AckFault::None);
-        stageWrite(host.state, editedConfig());
+        host.passes(WRITE_PASS_LIMIT - 1);
+        if (unit->writesTaken() != taken || !writeInProgress(host.state))
+            return "ack fault: write should wait for block 2's acknowledgement";
         host.passes(4);
-        if (unit->writesTaken() != taken + 1)
-            return "ack fault: next staging does not finish";
+        if (unit->writesTaken() != taken + 1 || !samePayload(unit->config(), editedConfig()) || host.notices.changeNotConfirmed)
+            return "ack fault: restarted write does not finish";
+        // Lost every time: given up, and the unit's record read again.
+        const config_report_ before = unit->config();
+        unit->setAckFault(fault, 2);
+        config_report_ other = editedConfig();
+        other.gas_high = 2000;
+        stageWrite(host.state, other);
+        host.passes((WRITE_RESTARTS + 1) * WRITE_PASS_LIMIT + 3);
+        if (unit->writesTaken() != taken + 1 || !host.notices.changeNotConfirmed || writeInProgress(host.state))
+            return "ack fault: write not given up";
+        if (!sameBytes(host.configs.back(), before))
+            return "ack fault: the unit's record not read again";
+        host.link->close();
+        unit->setAckFault(SimulatedPedalUnit::AckFault::None);
+        unit->setConfig(SimulatedPedalUnit::factoryConfig());
     }
     {
-        // Short reads: blocks can no longer be accepted, the request closes.
+        // Short reads: no block is whole, so nothing is delivered; asked five times.
+        unit->clearHostReports();
         unit->setShortReads(20);
         CoreHost host(makeSimulatedLink(unit));
-        host.passes(4);
-        if (!host.configs.empty() || host.state.configRequested)
+        host.passes(READBACK_ATTEMPTS * 3);
+        if (!host.configs.empty() || host.state.configRequested || !host.notices.configUnreadable
+            || unit->hostCodeCount(HOST_READ_CONFIG) != READBACK_ATTEMPTS)
             return "short reads";
         unit->setShortReads(0);
     }

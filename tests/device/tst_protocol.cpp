@@ -30,6 +30,12 @@ private slots:
     void passSends_data() { rows::add(cases::passCases()); }
     void passSends() { rows::check(cases::passCases(), cases::checkPass); }
 
+    void readBack_data() { rows::add(cases::readBackCases()); }
+    void readBack() { rows::check(cases::readBackCases(), cases::checkReadBack); }
+
+    void writeProgress_data() { rows::add(cases::writeCases()); }
+    void writeProgress() { rows::check(cases::writeCases(), cases::checkWrite); }
+
     void heartbeatWrapAndDfuOnce() { rows::verify(cases::checkHeartbeatWrapAndDfuOnce()); }
 
     void randomAndTruncatedReports_data()

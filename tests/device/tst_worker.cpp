@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <set>
 
 #include "device/metatypes.h"
 #include "device/protocol.h"
@@ -103,6 +104,9 @@ struct Harness {
     QVector<GamepadPacket> gamepads;
     QVector<SensorPacket> sensors;
     QVector<config_report_> configs;
+    int unreadable = 0, notConfirmed = 0;
+    // Configurations that came after the first not-confirmed notice.
+    int configsAfterNotice = 0;
 
     explicit Harness(bool present = true, int rateHz = 100)
     {
@@ -115,7 +119,12 @@ struct Harness {
         QObject::connect(worker, &Worker::putConnectedDeviceInfo, &window, [this](bool c) { connected << c; });
         QObject::connect(worker, &Worker::putGamepadPacket, &window, [this](GamepadPacket p) { gamepads << p; });
         QObject::connect(worker, &Worker::putSensorPacket, &window, [this](SensorPacket p) { sensors << p; });
-        QObject::connect(worker, &Worker::gotConfig, &window, [this](config_report_ c) { configs << c; });
+        QObject::connect(worker, &Worker::gotConfig, &window, [this](config_report_ c) {
+            configs << c;
+            configsAfterNotice += notConfirmed > 0;
+        });
+        QObject::connect(worker, &Worker::putConfigUnreadable, &window, [this] { ++unreadable; });
+        QObject::connect(worker, &Worker::putChangeNotConfirmed, &window, [this] { ++notConfirmed; });
     }
     ~Harness()
     {
@@ -277,24 +286,108 @@ private slots:
         QCOMPARE(h.unit->openCount(), 2u);
     }
 
-    void writeStagedWhileAbsent()
+    // No unit to write to: the write must not wait for whichever unit comes next.
+    void writeStagedWhileAbsentIsDropped()
     {
         Harness h(false);
         h.start();
         QTRY_VERIFY_WITH_TIMEOUT(!h.connected.isEmpty(), Patience);
-        config_report_ first = cases::editedConfig();
-        first.gas_high = 1111;
-        const config_report_ second = cases::editedConfig();
-        h.worker->setWrite(first);
-        h.worker->setWrite(second);   // replaces the first
+        h.worker->setWrite(cases::editedConfig());
         h.worker->setDFUmode();
         h.unit->replug();
-        QTRY_COMPARE_WITH_TIMEOUT(h.unit->writesTaken(), 1u, Patience);
-        QVERIFY(cases::samePayload(h.unit->config(), second));
-        for (const Report &b : h.writesWith(BLOCK1))
-            QCOMPARE(int(b[BLOCK1_SEQUENCE_BYTE]), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(h.configs.size() >= 1, Patience);
         QVERIFY(h.passes(12));
+        QCOMPARE(h.unit->writesTaken(), 0u);
+        QVERIFY(h.writesWith(BLOCK1).empty());
+        QVERIFY(cases::sameBytes(h.unit->config(), SimulatedPedalUnit::factoryConfig()));
         QCOMPARE(h.writesWith(HOST_ENTER_DFU).size(), size_t(1));
+    }
+
+    // A send that fails starts the write again under the next number.
+    void failedSendRestartsTheWrite_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("block 1") << int(BLOCK1);
+        QTest::newRow("block 2") << int(BLOCK2);
+        QTest::newRow("block 3") << int(BLOCK3);
+        QTest::newRow("write end") << int(HOST_WRITE_END);
+    }
+    void failedSendRestartsTheWrite()
+    {
+        QFETCH(int, code);
+        Harness h;
+        h.start();
+        QTRY_VERIFY_WITH_TIMEOUT(h.configs.size() >= 1, Patience);
+        h.unit->failHostWrites(uint8_t(code), 1);
+        h.worker->setWrite(cases::editedConfig());
+        QTRY_COMPARE_WITH_TIMEOUT(h.unit->writesTaken(), 1u, Patience);
+        QVERIFY(cases::samePayload(h.unit->config(), cases::editedConfig()));
+        QCOMPARE(int(h.unit->config().sequence), 2);
+        QCOMPARE(h.notConfirmed, 0);
+    }
+
+    void unconfirmedWriteIsGivenUp()
+    {
+        Harness h;
+        h.unit->setAckFault(SimulatedPedalUnit::AckFault::Missing, 3);
+        h.start();
+        QTRY_VERIFY_WITH_TIMEOUT(h.configs.size() >= 1, Patience);
+        h.worker->setWrite(cases::editedConfig());
+        QTRY_COMPARE_WITH_TIMEOUT(h.notConfirmed, 1, Patience);
+        // Then the unit's own record, so the window can show what it holds.
+        QTRY_VERIFY_WITH_TIMEOUT(h.configsAfterNotice >= 1, Patience);
+        QVERIFY(cases::sameBytes(h.configs.last(), SimulatedPedalUnit::factoryConfig()));
+        QCOMPARE(h.unit->writesTaken(), 0u);
+        // One block 1 for the staging and one for each restart, each its own number.
+        std::set<int> sequences;
+        for (const Report &b : h.writesWith(BLOCK1))
+            sequences.insert(b[BLOCK1_SEQUENCE_BYTE]);
+        QCOMPARE(int(sequences.size()), WRITE_RESTARTS + 1);
+        QCOMPARE(h.notConfirmed, 1);
+    }
+
+    void unreadableConfigIsReported()
+    {
+        Harness h;
+        h.unit->setBadCrcBlock(2);
+        h.start();
+        QTRY_COMPARE_WITH_TIMEOUT(h.unreadable, 1, Patience);
+        QVERIFY(h.configs.isEmpty());
+        QVERIFY(h.passes(20));
+        QCOMPARE(h.log->count(HOST_READ_CONFIG), READBACK_ATTEMPTS);
+        // Asked again after the next reconnect.
+        h.unit->setBadCrcBlock(0);
+        h.unit->unplug();
+        QTRY_VERIFY_WITH_TIMEOUT(h.connected.contains(false), Patience);
+        h.unit->replug();
+        QTRY_COMPARE_WITH_TIMEOUT(h.configs.size(), 1, Patience);
+        QVERIFY(cases::sameBytes(h.configs.first(), h.unit->config()));
+        QCOMPARE(h.unreadable, 1);
+    }
+
+    // Stopping right after an edit: the write under way still ends.
+    void stopLetsTheLastWriteFinish()
+    {
+        Harness h;
+        h.start();
+        QTRY_VERIFY_WITH_TIMEOUT(h.configs.size() >= 1, Patience);
+        h.worker->setWrite(cases::editedConfig());
+        QVERIFY(h.stop());
+        QCOMPARE(h.unit->writesTaken(), 1u);
+        QVERIFY(cases::samePayload(h.unit->config(), cases::editedConfig()));
+        QVERIFY(!h.unit->isOpen());
+    }
+
+    void stopDoesNotWaitForAUnitThatNeverAnswers()
+    {
+        Harness h;
+        h.unit->setAckFault(SimulatedPedalUnit::AckFault::Missing, 1);
+        h.start();
+        QTRY_VERIFY_WITH_TIMEOUT(h.configs.size() >= 1, Patience);
+        h.worker->setWrite(cases::editedConfig());
+        QVERIFY(h.stop());
+        QCOMPARE(h.unit->writesTaken(), 0u);
+        QVERIFY(cases::sameBytes(h.unit->config(), SimulatedPedalUnit::factoryConfig()));
     }
 
     void twoWritesInOnePass()
