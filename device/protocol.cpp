@@ -174,8 +174,8 @@ void handleAcknowledgement(LinkState &state, const Report &r, size_t length, Rep
         state.writeAwaiting = 3;
         effect.reply = prepareWriteBlock(state, 3);
     } else {
+        // The restarts still count: the write end may fail to go out.
         state.writeAwaiting = 0;
-        state.writeRestarts = 0;
         effect.reply = commandReport(HOST_WRITE_END);
     }
 }

@@ -83,10 +83,11 @@ void Worker::emitNotices()
         std::lock_guard<std::mutex> lock(mutex);
         notices = takeNotices(state);
     }
-    if (notices.configUnreadable)
-        emit putConfigUnreadable();
+    // Unreadable last: it is what the window must show when both come.
     if (notices.changeNotConfirmed)
         emit putChangeNotConfirmed();
+    if (notices.configUnreadable)
+        emit putConfigUnreadable();
 }
 
 void Worker::pause(std::chrono::milliseconds duration)

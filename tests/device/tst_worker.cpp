@@ -286,6 +286,46 @@ private slots:
         QCOMPARE(h.unit->openCount(), 2u);
     }
 
+    // Every configuration the window is given is the unit's, whole.
+    void readBackFaults_data()
+    {
+        QTest::addColumn<int>("kind");   // 0 bad CRC, 1 block lost, 2 short reads
+        QTest::addColumn<int>("block");
+        QTest::addColumn<int>("times");
+        for (int k = 1; k <= 3; ++k) {
+            QTest::addRow("bad CRC in block %d once", k) << 0 << k << 1;
+            QTest::addRow("bad CRC in block %d always", k) << 0 << k << -1;
+            QTest::addRow("block %d lost once", k) << 1 << k << 1;
+            QTest::addRow("block %d lost always", k) << 1 << k << -1;
+        }
+        QTest::newRow("every read short") << 2 << 20 << -1;
+    }
+    void readBackFaults()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, block);
+        QFETCH(int, times);
+        Harness h;
+        if (kind == 0)
+            h.unit->setBadCrcBlock(block, times);
+        else if (kind == 1)
+            h.unit->setDroppedBlock(block, times);
+        else
+            h.unit->setShortReads(size_t(block));
+        h.start();
+        if (times < 0) {
+            QTRY_COMPARE_WITH_TIMEOUT(h.unreadable, 1, Patience);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!h.configs.isEmpty(), Patience);
+            QVERIFY(h.passes(2 * READBACK_PASS_LIMIT));
+        }
+        QCOMPARE(h.configs.size(), times < 0 ? 0 : 1);
+        for (const config_report_ &c : h.configs)
+            QVERIFY(cases::sameBytes(c, h.unit->config()));
+        QCOMPARE(h.unreadable, times < 0 ? 1 : 0);
+        QCOMPARE(h.log->count(HOST_READ_CONFIG), times < 0 ? READBACK_ATTEMPTS : 2);
+    }
+
     // No unit to write to: the write must not wait for whichever unit comes next.
     void writeStagedWhileAbsentIsDropped()
     {

@@ -81,13 +81,20 @@ struct WindowFixture {
     // configuration is in and the editing controls have come alive.
     bool startWithUnit(std::shared_ptr<SimulatedPedalUnit> given = nullptr)
     {
-        unit = given ? std::move(given) : std::make_shared<SimulatedPedalUnit>();
-        return startWithLink(makeSimulatedLink(unit));
+        constructWithUnit(std::move(given));
+        return waitUntilEditable();
     }
-    // The same over any link.
-    bool startWithLink(std::unique_ptr<HidLink> link)
+    // Against a simulated unit, without waiting for anything.
+    void constructWithUnit(std::shared_ptr<SimulatedPedalUnit> given = nullptr)
     {
-        build(std::move(link));
+        unit = given ? std::move(given) : std::make_shared<SimulatedPedalUnit>();
+        build(makeSimulatedLink(unit));
+    }
+    // Over any link, as constructed.
+    void constructWithLink(std::unique_ptr<HidLink> link) { build(std::move(link)); }
+    // Until the unit's record is in and the editing controls are alive.
+    bool waitUntilEditable()
+    {
         QPushButton *save = button("pushButton_save");
         if (!save)
             return false;

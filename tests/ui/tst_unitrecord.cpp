@@ -1,0 +1,382 @@
+// SPDX-License-Identifier: MIT
+// The window and worker against a simulated unit that corrupts, loses or fails single reports, or goes away.
+
+// Whatever goes wrong, the unit ends with its old record or the user's edit,
+// never a mixture or zeros, and the window shows what the unit holds.
+
+#include <QPushButton>
+#include <QTest>
+
+#include <array>
+#include <atomic>
+#include <memory>
+
+#include "device/protocol.h"
+#include "tests/support/windowfixture.h"
+
+namespace {
+
+constexpr int Patience = 20000;   // ms; only bounds a failing wait
+
+const QString unreadableText = QStringLiteral("The pedals' configuration could not be read: plug them in again");
+const QString notConfirmedText = QStringLiteral("The pedals did not confirm the change");
+
+// What the unit holds at the start.
+config_report_ storedRecord() { return unitRecord(); }
+
+// What a click on the throttle's strong smoothing makes of it.
+config_report_ editedRecord()
+{
+    config_report_ c = unitRecord();
+    c.gas_smoothing = 2;
+    return c;
+}
+
+// Another unit's record, unlike the first in every block.
+config_report_ otherRecord()
+{
+    config_report_ c = unitRecord();
+    c.gas_low = 700;
+    c.brake_high = 3000;
+    fillKnots(c.curve_2, 50, 200);
+    fillKnots(c.curve_3, 4095, -100);
+    c.clutch_profile = 2;
+    c.gas_smoothing = 0;
+    c.fw_minor = 3;
+    return c;
+}
+
+// Empty when the window shows `c` in every control, else the first control that differs.
+QByteArray shownDifference(const WindowFixture &f, const config_report_ &c)
+{
+    const char *axes[] = {"widget_axis_gas", "widget_axis_brake", "widget_axis_clutch"};
+    const uint16_t lows[] = {c.gas_low, c.brake_low, c.clutch_low};
+    const uint16_t highs[] = {c.gas_high, c.brake_high, c.clutch_high};
+    const char *combos[] = {"comboBox_gas_profile", "comboBox_brake_profile", "comboBox_clutch_profile"};
+    const uint8_t profiles[] = {c.gas_profile, c.brake_profile, c.clutch_profile};
+    const uint8_t levels[] = {c.gas_smoothing, c.brake_smoothing, c.clutch_smoothing};
+    for (int a = 0; a < 3; ++a) {
+        if (f.axis(axes[a])->lowPin() != lows[a] || f.axis(axes[a])->highPin() != highs[a])
+            return axes[a];
+        if (f.combo(combos[a])->currentIndex() != profiles[a])
+            return combos[a];
+        for (int level = 0; level < 3; ++level)
+            if (f.button(smoothingButtons[3 * a + level])->isChecked() != (levels[a] == level))
+                return smoothingButtons[3 * a + level];
+    }
+    const char *previews[] = {"widget_ro_1", "widget_ro_2", "widget_ro_3"};
+    for (uint8_t p = 0; p < 3; ++p)
+        if (knotsOf(f.curve(previews[p])) != knotsOf(profileCurve(c, p)))
+            return previews[p];
+    if (f.clutchBox()->isChecked() != (c.clutch_enabled == 1))
+        return "checkBox_clutch";
+    if (!samePayload(f.config(), c))
+        return "the window's record";
+    return {};
+}
+
+bool editable(const WindowFixture &f) { return f.button("pushButton_save")->isEnabled(); }
+
+// The window's controls are all off and it holds the empty record.
+QByteArray notEditableDifference(const WindowFixture &f)
+{
+    for (const char *name : editingControls)
+        if (f.child(name)->isEnabled())
+            return name;
+    if (!sameBytes(f.config(), emptyRecordLike(f.config())))
+        return "the window's record is not the empty one";
+    return {};
+}
+
+// The unit never took anything but the edit.
+QByteArray takenDifference(const SimulatedPedalUnit &unit)
+{
+    for (const config_report_ &c : unit.takenConfigs())
+        if (!samePayload(c, editedRecord()))
+            return "the unit took a record other than the edit";
+    return {};
+}
+
+// Two units on one cable: `plugged` picks the one the next open reaches.
+class TwoUnitsLink : public HidLink {
+public:
+    TwoUnitsLink(std::shared_ptr<SimulatedPedalUnit> a, std::shared_ptr<SimulatedPedalUnit> b)
+        : links{makeSimulatedLink(std::move(a)), makeSimulatedLink(std::move(b))}
+    {
+    }
+    std::atomic<int> plugged{0};
+
+    bool open() override
+    {
+        close();
+        current = plugged.load();
+        return links[current]->open();
+    }
+    int readTimeout(uint8_t *buffer, size_t length, int ms) override
+    {
+        return links[current]->readTimeout(buffer, length, ms);
+    }
+    int write(const uint8_t *report, size_t length) override { return links[current]->write(report, length); }
+    void close() override { links[current]->close(); }
+
+private:
+    std::array<std::unique_ptr<HidLink>, 2> links;
+    int current = 0;
+};
+
+enum class ReadFault { BadCrc, Dropped, ShortReads };
+enum class WriteFault { AckMissing, AckStale, SendFails, UnplugAfter };
+
+} // namespace
+
+Q_DECLARE_METATYPE(ReadFault)
+Q_DECLARE_METATYPE(WriteFault)
+
+class UnitRecordTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WindowFixture> f;
+
+    void edit() { f->button("pushButton_gs_hs")->click(); }
+
+    void expectShown(const config_report_ &c)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(editable(*f) && shownDifference(*f, c).isEmpty(), Patience);
+    }
+
+    // An edit now reaches the unit on top of what it holds, not of zeros.
+    void expectEditLands(const config_report_ &before)
+    {
+        config_report_ expected = before;
+        expected.gas_smoothing = 2;
+        const uint32_t taken = f->unit->writesTaken();
+        edit();
+        QTRY_VERIFY_WITH_TIMEOUT(f->unit->writesTaken() == taken + 1, Patience);
+        QVERIFY(samePayload(f->unit->config(), expected));
+        expectShown(expected);
+    }
+
+private slots:
+    void init() { f = std::make_unique<WindowFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void readBackFaults_data()
+    {
+        QTest::addColumn<ReadFault>("fault");
+        QTest::addColumn<int>("block");
+        QTest::addColumn<int>("times");
+        QTest::addColumn<bool>("readable");
+        for (int k = 1; k <= 3; ++k) {
+            QTest::addRow("bad CRC in block %d once", k) << ReadFault::BadCrc << k << 1 << true;
+            QTest::addRow("bad CRC in block %d always", k) << ReadFault::BadCrc << k << -1 << false;
+        }
+        QTest::newRow("block 1 lost once") << ReadFault::Dropped << 1 << 1 << true;
+        QTest::newRow("block 3 lost once") << ReadFault::Dropped << 3 << 1 << true;
+        QTest::newRow("block 3 lost always") << ReadFault::Dropped << 3 << -1 << false;
+        QTest::newRow("every read short") << ReadFault::ShortReads << 20 << -1 << false;
+    }
+    void readBackFaults()
+    {
+        QFETCH(ReadFault, fault);
+        QFETCH(int, block);
+        QFETCH(int, times);
+        QFETCH(bool, readable);
+        auto unit = std::make_shared<SimulatedPedalUnit>();
+        unit->setConfig(storedRecord());
+        if (fault == ReadFault::BadCrc)
+            unit->setBadCrcBlock(block, times);
+        else if (fault == ReadFault::Dropped)
+            unit->setDroppedBlock(block, times);
+        else
+            unit->setShortReads(size_t(block));
+        f->constructWithUnit(unit);
+
+        if (readable) {
+            expectShown(storedRecord());
+            QVERIFY(!f->status().contains(unreadableText));
+            expectEditLands(storedRecord());
+            QVERIFY2(takenDifference(*unit).isEmpty(), takenDifference(*unit));
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(f->status().contains(unreadableText), Patience);
+        QVERIFY2(notEditableDifference(*f).isEmpty(), notEditableDifference(*f));
+        QCOMPARE(unit->writesTaken(), 0u);
+        QVERIFY(samePayload(unit->config(), storedRecord()));
+        // Asked again after the next reconnect.
+        unit->setBadCrcBlock(0);
+        unit->setDroppedBlock(0);
+        unit->setShortReads(0);
+        unit->unplug();
+        QTRY_VERIFY_WITH_TIMEOUT(!f->status().contains(QStringLiteral("FW")), Patience);
+        unit->replug();
+        expectShown(storedRecord());
+        QVERIFY(!f->status().contains(unreadableText));
+    }
+
+    // A block 3 on its own, with another record in it, is not shown; the unit is asked again.
+    void blockThreeAlone()
+    {
+        auto unit = std::make_shared<SimulatedPedalUnit>();
+        unit->setConfig(storedRecord());
+        QVERIFY(f->startWithUnit(unit));
+        unit->setReportRate(0);
+        unit->clearHostReports();
+        Report alone = recordToBlocks(otherRecord())[2];
+        alone[0] = REPORT_DEVICE;
+        alone[1] = BLOCK3;
+        storeBlockCrc(alone.data());
+        unit->injectReport(alone.data(), alone.size());
+        // Acknowledged like any good block, then the whole record read again.
+        QTRY_VERIFY_WITH_TIMEOUT(unit->hostCodeCount(HOST_READ_CONFIG) >= 1, Patience);
+        QTRY_VERIFY_WITH_TIMEOUT(unit->hostCodeCount(HOST_ACK_BLOCK3) >= 2, Patience);
+        expectShown(storedRecord());
+        expectEditLands(storedRecord());
+    }
+
+    // Plugged in again with another record whose first read-back is broken:
+    // nothing of the record read before may fill the gap.
+    void reconnectWithAStaleImage_data()
+    {
+        QTest::addColumn<int>("badBlock");
+        QTest::newRow("bad block 1 at first") << 1;
+        QTest::newRow("bad block 2 at first") << 2;
+        QTest::newRow("bad block 3 at first") << 3;
+    }
+    void reconnectWithAStaleImage()
+    {
+        QFETCH(int, badBlock);
+        auto unit = std::make_shared<SimulatedPedalUnit>();
+        unit->setConfig(storedRecord());
+        QVERIFY(f->startWithUnit(unit));
+        unit->unplug();
+        QTRY_VERIFY_WITH_TIMEOUT(!editable(*f), Patience);
+        unit->setConfig(otherRecord());
+        unit->setBadCrcBlock(badBlock, 1);
+        unit->replug();
+        expectShown(otherRecord());
+        expectEditLands(otherRecord());
+    }
+
+    void writeFaults_data()
+    {
+        QTest::addColumn<WriteFault>("fault");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("times");
+        QTest::addColumn<bool>("editKept");
+        for (int k = 1; k <= 3; ++k) {
+            QTest::addRow("ack of block %d lost once", k) << WriteFault::AckMissing << k << 1 << true;
+            QTest::addRow("ack of block %d lost always", k) << WriteFault::AckMissing << k << -1 << false;
+        }
+        QTest::newRow("ack of block 2 stale always") << WriteFault::AckStale << 2 << -1 << false;
+        const struct {
+            const char *name;
+            uint8_t code;
+        } steps[] = {{"block 1", BLOCK1}, {"block 2", BLOCK2}, {"block 3", BLOCK3}, {"the write end", HOST_WRITE_END}};
+        for (const auto &s : steps)
+            QTest::addRow("write of %s fails once", s.name) << WriteFault::SendFails << int(s.code) << 1 << true;
+        QTest::newRow("write of block 2 fails always") << WriteFault::SendFails << int(BLOCK2) << -1 << false;
+        for (const auto &s : steps)
+            QTest::addRow("unplugged after %s", s.name)
+                << WriteFault::UnplugAfter << int(s.code) << 1 << (s.code == HOST_WRITE_END);
+    }
+    void writeFaults()
+    {
+        QFETCH(WriteFault, fault);
+        QFETCH(int, code);
+        QFETCH(int, times);
+        QFETCH(bool, editKept);
+        auto unit = std::make_shared<SimulatedPedalUnit>();
+        unit->setConfig(storedRecord());
+        QVERIFY(f->startWithUnit(unit));
+        switch (fault) {
+        case WriteFault::AckMissing:
+            unit->setAckFault(SimulatedPedalUnit::AckFault::Missing, code, times);
+            break;
+        case WriteFault::AckStale:
+            unit->setAckFault(SimulatedPedalUnit::AckFault::Stale, code, times);
+            break;
+        case WriteFault::SendFails:
+            unit->failHostWrites(uint8_t(code), times);
+            break;
+        case WriteFault::UnplugAfter:
+            unit->unplugOnHostCode(uint8_t(code));
+            break;
+        }
+        edit();
+
+        const config_report_ expected = editKept ? editedRecord() : storedRecord();
+        if (fault == WriteFault::UnplugAfter) {
+            // The window empties; plugged in again it shows what the unit took.
+            QTRY_VERIFY_WITH_TIMEOUT(notEditableDifference(*f).isEmpty(), Patience);
+            unit->unplugOnHostCode(0);
+            unit->replug();
+        } else if (!editKept) {
+            QTRY_VERIFY_WITH_TIMEOUT(f->status().contains(notConfirmedText), Patience);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(unit->writesTaken() == 1, Patience);
+        }
+        expectShown(expected);
+        QCOMPARE(unit->writesTaken(), editKept ? 1u : 0u);
+        QVERIFY(samePayload(unit->config(), expected));
+        QCOMPARE(f->status().contains(notConfirmedText), fault != WriteFault::UnplugAfter && !editKept);
+        QVERIFY2(takenDifference(*unit).isEmpty(), takenDifference(*unit));
+        // Unplugged, the unit is asked afresh and nothing of the edit is sent again.
+        if (!editKept)
+            QCOMPARE(unit->writesTaken(), 0u);
+    }
+
+    // The first unit leaves with a write waiting for its acknowledgement and
+    // another unit is plugged in: it keeps its own record and the window shows it.
+    void differentUnitWithAWritePending()
+    {
+        auto first = std::make_shared<SimulatedPedalUnit>();
+        auto second = std::make_shared<SimulatedPedalUnit>();
+        first->setConfig(storedRecord());
+        first->setAckFault(SimulatedPedalUnit::AckFault::Missing, 1);
+        second->setConfig(otherRecord());
+        second->setPresent(false);
+        auto link = std::make_unique<TwoUnitsLink>(first, second);
+        TwoUnitsLink *cable = link.get();
+        f->constructWithLink(std::move(link));
+        QVERIFY(f->waitUntilEditable());
+        edit();
+        QTRY_VERIFY_WITH_TIMEOUT(first->hostCodeCount(BLOCK1) >= 1, Patience);
+
+        first->unplug();
+        QTRY_VERIFY_WITH_TIMEOUT(notEditableDifference(*f).isEmpty(), Patience);
+        cable->plugged = 1;
+        second->replug();
+        QTRY_VERIFY_WITH_TIMEOUT(editable(*f) && shownDifference(*f, otherRecord()).isEmpty(), Patience);
+        QTRY_VERIFY_WITH_TIMEOUT(second->hostCodeCount(HOST_HEARTBEAT) >= 3, Patience);
+        QCOMPARE(second->hostCodeCount(BLOCK1), size_t(0));
+        QCOMPARE(second->writesTaken(), 0u);
+        QVERIFY(samePayload(second->config(), otherRecord()));
+        QCOMPARE(first->writesTaken(), 0u);
+        QVERIFY(samePayload(first->config(), storedRecord()));
+    }
+
+    // The window closed at once after an edit.
+    void closeRightAfterAnEdit_data()
+    {
+        QTest::addColumn<bool>("acknowledged");
+        QTest::newRow("unit answers") << true;
+        QTest::newRow("unit never acknowledges") << false;
+    }
+    void closeRightAfterAnEdit()
+    {
+        QFETCH(bool, acknowledged);
+        auto unit = std::make_shared<SimulatedPedalUnit>();
+        unit->setConfig(storedRecord());
+        QVERIFY(f->startWithUnit(unit));
+        if (!acknowledged)
+            unit->setAckFault(SimulatedPedalUnit::AckFault::Missing, 2);
+        edit();
+        f->window.reset();
+        QVERIFY(!unit->isOpen());
+        QCOMPARE(unit->writesTaken(), acknowledged ? 1u : 0u);
+        QVERIFY(samePayload(unit->config(), acknowledged ? editedRecord() : storedRecord()));
+    }
+};
+
+QTEST_MAIN(UnitRecordTest)
+#include "tst_unitrecord.moc"
