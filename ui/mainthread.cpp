@@ -41,24 +41,30 @@ MainThread::MainThread(QWidget *parent) : MainThread(makeHidapiLink(), parent) {
 MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
     : QMainWindow(parent), ui(new Ui::MainThread), fileDialogs(std::make_unique<FileDialogs>())
 {
-    ui->setupUi(this);
-
-#ifndef Q_OS_WIN
-    // Windows takes the icon from the executable's resources.
-    setWindowIcon(QIcon(QStringLiteral(":/Images/logo.png")));
-#endif
-
+    // The sheet goes in before the form is built: applied afterwards it would
+    // restyle every widget once more.
     QFile styleFile(QStringLiteral(":qdarkstyle/style.qss"));
-    if (!styleFile.exists()) {
+    const bool dark = styleFile.exists();
+    if (!dark) {
         std::fputs("Unable to set stylesheet, file not found\n", stdout);
         std::fflush(stdout);
     } else {
         styleFile.open(QFile::ReadOnly | QFile::Text);
         QTextStream stream(&styleFile);
         qApp->setStyleSheet(stream.readAll());
-        // The form's light background would hide the dark sheet.
-        ui->tabWidget->setStyleSheet(QString());
     }
+
+    ui->setupUi(this);
+    // Qt's default look gets a light background on the pages; set on the
+    // dark sheet's pages it would hide the sheet. Kept out of the form,
+    // because setting and clearing it restyles both pages twice.
+    if (!dark)
+        ui->tabWidget->setStyleSheet(QStringLiteral("background-color: rgb(240, 240, 240);"));
+
+#ifndef Q_OS_WIN
+    // Windows takes the icon from the executable's resources.
+    setWindowIcon(QIcon(QStringLiteral(":/Images/logo.png")));
+#endif
 
     axes = {{
         {ui->widget_axis_gas, {ui->pushButton_gs_ns, ui->pushButton_gs_ls, ui->pushButton_gs_hs},
