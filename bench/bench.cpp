@@ -35,6 +35,7 @@
 #include <map>
 #include <memory>
 #include <thread>
+#include <cmath>
 #include <vector>
 
 #include "benchcommon.h"
@@ -203,13 +204,15 @@ public:
 
 std::vector<double> timeResizes(MainThread &w, int runs)
 {
-    const QSize sizes[2] = {bench::WindowSize, QSize(1280, 900)};
+    // The window's layout may not fit the start size exactly (it then grows a little).
+    const QSize small = bench::WindowSize.expandedTo(w.minimumSizeHint());
+    const QSize sizes[2] = {small, small + QSize(329, 158)};
     std::vector<double> ms;
     for (int i = 0; i < runs + 2; ++i) {
         const QSize s = sizes[i % 2];
         const auto t0 = Clock::now();
         w.resize(s);
-        spinUntil([&] { return w.size() == s; });
+        spinUntil([&] { return w.size() == s; }, 500);
         QCoreApplication::sendPostedEvents();
         w.repaint();
         if (i >= 2)   // the first two warm up caches
@@ -218,12 +221,25 @@ std::vector<double> timeResizes(MainThread &w, int runs)
     return ms;
 }
 
-// The label shows its kept picture freshly scaled to its size, not a
-// re-scaled copy of an older scaled one.
-bool pictureSharp(const AspectRatioPixmapLabel &label)
+// How far the shown picture is from a fresh smooth scale of the full-size
+// original to the same size: mean difference per colour channel, 0..255.
+double distanceFromFreshScale(const AspectRatioPixmapLabel &label)
 {
-    const QPixmap shown = label.pixmap(Qt::ReturnByValue);
-    return !shown.isNull() && shown.toImage() == label.scaledPixmap().toImage();
+    const QImage shown = label.pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32);
+    if (shown.isNull())
+        return 255;
+    const QImage fresh = QImage(QStringLiteral(":/Images/new-pic.png"))
+                             .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_ARGB32);
+    double sum = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        const QRgb *a = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+        const QRgb *b = reinterpret_cast<const QRgb *>(fresh.constScanLine(y));
+        for (int x = 0; x < shown.width(); ++x)
+            sum += std::abs(qRed(a[x]) - qRed(b[x])) + std::abs(qGreen(a[x]) - qGreen(b[x]))
+                   + std::abs(qBlue(a[x]) - qBlue(b[x]));
+    }
+    return sum / (3.0 * shown.width() * shown.height());
 }
 
 int resize(int runs)
@@ -242,7 +258,8 @@ int resize(int runs)
     cw.window->resize(bench::WindowSize + QSize(299, 0));
     runLoopFor(500);
     const int afterWiden = counter.count;
-    const bool sharp = pictureSharp(*label);
+    const double blur = distanceFromFreshScale(*label);
+    const QSize shownSize = label->pixmap(Qt::ReturnByValue).size();
     counter.count = 0;
     runLoopFor(300);
     const int still = counter.count;
@@ -260,13 +277,16 @@ int resize(int runs)
     compared("One resize of the connected window", fmt(median(resizes), 2) + " ms",
              fmt(median(decodes), 1) + " ms one decode of new-pic.png", "1/" + fmt(1.0 / ratio, 1), "<= 1/20",
              ratio <= 1.0 / 20,
-             QStringLiteral("medians of %1 resizes (951x742 <-> 1280x900, relayout + repaint); picture label resized "
-                            "%2 times at start-up, %3 after widening by 299 px, %4 in the 300 ms after; shown picture %5")
+             QStringLiteral("medians of %1 resizes (951x742 or the layout's minimum <-> 329x158 larger, relayout + repaint); picture label resized "
+                            "%2 times at start-up, %3 after widening by 299 px, %4 in the 300 ms after; the shown %6x%7 picture differs "
+                            "from a fresh scale of the original by %5 levels per channel on average")
                  .arg(runs)
                  .arg(atStart)
                  .arg(afterWiden)
                  .arg(still)
-                 .arg(sharp ? "a fresh scale of the kept one" : "NOT a fresh scale of the kept one (blurred)"));
+                 .arg(fmt(blur, 2))
+                 .arg(shownSize.width())
+                 .arg(shownSize.height()));
     return 0;
 }
 
