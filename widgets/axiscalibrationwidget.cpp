@@ -23,6 +23,8 @@ AxisCalibrationWidget::AxisCalibrationWidget(QWidget *parent)
     , barColor(Qt::lightGray)
 {
     ui->setupUi(this);
+    // Painting fills the whole area, so a live repaint leaves the parents alone.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     frameTimer.setSingleShot(true);
     connect(&frameTimer, &QTimer::timeout, this, &AxisCalibrationWidget::flushLiveRepaint);
     lowPinPos = static_cast<quint16>(margin);
@@ -309,7 +311,7 @@ void AxisCalibrationWidget::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
-void AxisCalibrationWidget::paintEvent(QPaintEvent *)
+void AxisCalibrationWidget::paintEvent(QPaintEvent *event)
 {
     PaintLayout layout;
     layout.width = width();
@@ -330,6 +332,8 @@ void AxisCalibrationWidget::paintEvent(QPaintEvent *)
     };
 
     QPainter painter(this);
+    // What the parents would show through: the window colour of the palette.
+    painter.fillRect(event->rect(), palette().window());
     painter.setPen(Qt::lightGray);
     painter.setBrush(Qt::NoBrush);
 
