@@ -1,17 +1,23 @@
-// The benchmarks. Each prints one or more Markdown table rows; bench/run.sh
-// runs them all and writes the table. They measure and never judge.
+// SPDX-License-Identifier: MIT
+// The benchmarks: each prints Markdown table rows, the tool beside its reference from the same run.
 //
-//   korvanta_bench startup RUNS            first painted frame, tool vs bare QMainWindow
-//   korvanta_bench resize RUNS             one resize with the connected picture
-//   korvanta_bench cpu RATE_HZ SECONDS     CPU while streaming (RATE 0: no unit)
+// bench/run.sh runs them all. They measure and never fail on a figure; the
+// "goal" column only says whether this run's ratio is within the goal.
+//
+//   korvanta_bench startup RUNS            first painted frame, tool vs bare QMainWindow with a label
+//   korvanta_bench resize RUNS             one resize of the connected window vs one decode of new-pic.png
+//   korvanta_bench cpu RATE_HZ SECONDS     CPU while streaming, tool vs six plain bars (RATE 0: no unit)
 //   korvanta_bench latency RATE_HZ SECONDS report arrival -> axis widget holds it
 //   korvanta_bench drag RUNS               pin drag -> unit has taken the configuration
-//   korvanta_bench memory SECONDS          peak resident memory
+//   korvanta_bench memory SECONDS          peak resident memory, tool streaming vs bare QMainWindow
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QProcess>
@@ -29,12 +35,14 @@
 #include <map>
 #include <memory>
 #include <thread>
+#include <cmath>
 #include <vector>
 
 #include "benchcommon.h"
 #include "device/simulatedunit.h"
 #include "tests/support/absentunit.h"
 #include "ui/mainthread.h"
+#include "widgets/aspectratiopixmaplabel.h"
 #include "widgets/axiscalibrationwidget.h"
 
 using bench::Clock;
@@ -83,9 +91,26 @@ double spawnUntil(const QString &program, const QStringList &args, const QByteAr
     return -1;
 }
 
+QString platform()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb") ? QStringLiteral("xvfb") : QGuiApplication::platformName();
+}
+
+// A figure with no reference or goal of its own.
 void row(const QString &what, const QString &figure, const QString &note = QString())
 {
-    std::printf("| %s | %s | %s |\n", qPrintable(what), qPrintable(figure), qPrintable(note));
+    std::printf("| %s | %s | %s | - | - | - | %s |\n", qPrintable(what), qPrintable(platform()), qPrintable(figure),
+                qPrintable(note));
+    std::fflush(stdout);
+}
+
+// A figure beside its reference from the same run.
+void compared(const QString &what, const QString &tool, const QString &reference, const QString &ratio,
+              const QString &goal, bool met, const QString &note = QString())
+{
+    std::printf("| %s | %s | %s | %s | %s | %s %s | %s |\n", qPrintable(what), qPrintable(platform()),
+                qPrintable(tool), qPrintable(reference), qPrintable(ratio), met ? "met," : "NOT met,",
+                qPrintable(goal), qPrintable(note));
     std::fflush(stdout);
 }
 
@@ -120,11 +145,14 @@ struct ConnectedWindow {
     AxisCalibrationWidget *brake = nullptr;
     AxisCalibrationWidget *gas = nullptr;
 
-    explicit ConnectedWindow(std::unique_ptr<HidLink> link = nullptr)
+    explicit ConnectedWindow(std::unique_ptr<HidLink> link = nullptr,
+                             const std::function<void(MainThread &)> &beforeShow = nullptr)
     {
         if (!link)
             link = makeSimulatedLink(unit);
         window = std::make_unique<MainThread>(std::move(link));
+        if (beforeShow)
+            beforeShow(*window);
         window->show();
         brake = window->findChild<AxisCalibrationWidget *>(QStringLiteral("widget_axis_brake"));
         gas = window->findChild<AxisCalibrationWidget *>(QStringLiteral("widget_axis_gas"));
@@ -151,42 +179,40 @@ int startup(int runs)
         bare.push_back(b);
         tool.push_back(t);
     }
-    row("Start-up to first painted frame, bare QMainWindow", fmt(median(bare)) + " ms",
-        QString("median of %1").arg(runs));
-    row("Start-up to first painted frame, the tool", fmt(median(tool)) + " ms",
-        QString("median of %1; no unit attached").arg(runs));
-    row("Start-up ratio tool / bare", fmt(median(tool) / median(bare), 2) + " x", "");
+    const double ratio = median(tool) / median(bare);
+    compared("Start-up to first painted frame, no unit", fmt(median(tool)) + " ms",
+             fmt(median(bare)) + " ms bare QMainWindow with a label", fmt(ratio, 2) + " x", "<= 1.5 x", ratio <= 1.5,
+             QString("medians of %1, spawn to the first frame painted").arg(runs));
     return 0;
 }
 
 // ---------------------------------------------------------------------------
 
-// Decodes the connected picture on every resize of the window, as a label
-// without a cached picture would have to.
-class DecodeOnResize : public QObject {
+// Counts the resize events a widget receives.
+class ResizeCounter : public QObject {
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Resize) {
-            QPixmap decoded(QStringLiteral(":/Images/new-pic.png"));
-            sink += decoded.width();
-        }
+        if (event->type() == QEvent::Resize)
+            ++count;
         return false;
     }
 
 public:
-    long sink = 0;
+    int count = 0;
 };
 
 std::vector<double> timeResizes(MainThread &w, int runs)
 {
-    const QSize sizes[2] = {QSize(951, 742), QSize(1280, 900)};
+    // The window's layout may not fit the start size exactly (it then grows a little).
+    const QSize small = bench::WindowSize.expandedTo(w.minimumSizeHint());
+    const QSize sizes[2] = {small, small + QSize(329, 158)};
     std::vector<double> ms;
     for (int i = 0; i < runs + 2; ++i) {
         const QSize s = sizes[i % 2];
         const auto t0 = Clock::now();
         w.resize(s);
-        spinUntil([&] { return w.size() == s; });
+        spinUntil([&] { return w.size() == s; }, 500);
         QCoreApplication::sendPostedEvents();
         w.repaint();
         if (i >= 2)   // the first two warm up caches
@@ -195,104 +221,112 @@ std::vector<double> timeResizes(MainThread &w, int runs)
     return ms;
 }
 
+// How far the shown picture is from a fresh smooth scale of the full-size
+// original to the same size: mean difference per colour channel, 0..255.
+double distanceFromFreshScale(const AspectRatioPixmapLabel &label)
+{
+    const QImage shown = label.pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32);
+    if (shown.isNull())
+        return 255;
+    const QImage fresh = QImage(QStringLiteral(":/Images/new-pic.png"))
+                             .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_ARGB32);
+    double sum = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        const QRgb *a = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+        const QRgb *b = reinterpret_cast<const QRgb *>(fresh.constScanLine(y));
+        for (int x = 0; x < shown.width(); ++x)
+            sum += std::abs(qRed(a[x]) - qRed(b[x])) + std::abs(qGreen(a[x]) - qGreen(b[x]))
+                   + std::abs(qBlue(a[x]) - qBlue(b[x]));
+    }
+    return sum / (3.0 * shown.width() * shown.height());
+}
+
 int resize(int runs)
 {
-    ConnectedWindow cw;
-    const std::vector<double> cached = timeResizes(*cw.window, runs);
-    DecodeOnResize decode;
-    cw.window->installEventFilter(&decode);
-    const std::vector<double> decoding = timeResizes(*cw.window, runs);
-    cw.window->removeEventFilter(&decode);
-    row("One resize with the connected picture, the tool (decoded once)", fmt(median(cached), 2) + " ms",
-        QString("median of %1, 951x742 <-> 1280x900, relayout + repaint").arg(runs));
-    row("One resize, decoding the picture on every resize", fmt(median(decoding), 2) + " ms",
-        QString("median of %1").arg(runs));
-    row("Resize ratio decoding / tool", fmt(median(decoding) / median(cached), 1) + " x", "");
+    // Resize events of the picture label, from construction on.
+    ResizeCounter counter;
+    struct Watch : ConnectedWindow {
+        explicit Watch(ResizeCounter &c) : ConnectedWindow(nullptr, [&c](MainThread &w) {
+            w.findChild<QLabel *>(QStringLiteral("label"))->installEventFilter(&c);
+        }) {}
+    } cw(counter);
+    auto *label = cw.window->findChild<AspectRatioPixmapLabel *>(QStringLiteral("label"));
+    runLoopFor(500);
+    const int atStart = counter.count;
+    counter.count = 0;
+    cw.window->resize(bench::WindowSize + QSize(299, 0));
+    runLoopFor(500);
+    const int afterWiden = counter.count;
+    const double blur = distanceFromFreshScale(*label);
+    const QSize shownSize = label->pixmap(Qt::ReturnByValue).size();
+    counter.count = 0;
+    runLoopFor(300);
+    const int still = counter.count;
+
+    const std::vector<double> resizes = timeResizes(*cw.window, runs);
+    std::vector<double> decodes;
+    for (int i = 0; i < std::max(5, runs / 4); ++i) {
+        const auto t0 = Clock::now();
+        QImage decoded(QStringLiteral(":/Images/new-pic.png"));
+        if (decoded.isNull())
+            return 1;
+        decodes.push_back(msSince(t0));
+    }
+    const double ratio = median(resizes) / median(decodes);
+    compared("One resize of the connected window", fmt(median(resizes), 2) + " ms",
+             fmt(median(decodes), 1) + " ms one decode of new-pic.png", "1/" + fmt(1.0 / ratio, 1), "<= 1/20",
+             ratio <= 1.0 / 20,
+             QStringLiteral("medians of %1 resizes (951x742 or the layout's minimum <-> 329x158 larger, relayout + repaint); picture label resized "
+                            "%2 times at start-up, %3 after widening by 299 px, %4 in the 300 ms after; the shown %6x%7 picture differs "
+                            "from a fresh scale of the original by %5 levels per channel on average")
+                 .arg(runs)
+                 .arg(atStart)
+                 .arg(afterWiden)
+                 .arg(still)
+                 .arg(fmt(blur, 2))
+                 .arg(shownSize.width())
+                 .arg(shownSize.height()));
     return 0;
 }
 
 // ---------------------------------------------------------------------------
 
-struct ThreadCpu {
-    QString name;
-    double seconds;
-};
-
-std::vector<ThreadCpu> threadTimes()
+// The axis widgets' size in the tool's window as it starts.
+QSize axisWidgetSize()
 {
-    std::vector<ThreadCpu> out;
-    const long tick = sysconf(_SC_CLK_TCK);
-    const pid_t self = getpid();
-    for (const QString &tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(tid));
-        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(tid));
-        if (!stat.open(QIODevice::ReadOnly) || !comm.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray s = stat.readAll();
-        // Fields after the ")" that closes the name: state is field 3, utime 14, stime 15.
-        const QList<QByteArray> f = s.mid(s.lastIndexOf(')') + 2).split(' ');
-        if (f.size() < 13)
-            continue;
-        const double secs = (f[11].toDouble() + f[12].toDouble()) / static_cast<double>(tick);
-        QString name = QString::fromLocal8Bit(comm.readAll()).trimmed();
-        if (tid.toInt() == self)
-            name = QStringLiteral("GUI");
-        out.push_back({name, secs});
-    }
-    return out;
-}
-
-double processCpuSeconds()
-{
-    rusage ru{};
-    getrusage(RUSAGE_SELF, &ru);
-    return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec)
-           + static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+    MainThread window(std::make_unique<AbsentUnit>());
+    window.show();
+    runLoopFor(300);
+    return window.findChild<AxisCalibrationWidget *>(QStringLiteral("widget_axis_gas"))->size();
 }
 
 int cpu(int rate, int seconds)
 {
-    std::unique_ptr<MainThread> window;
-    std::shared_ptr<SimulatedPedalUnit> unit;
-    if (rate > 0) {
-        unit = std::make_shared<SimulatedPedalUnit>();
-        unit->useScript();
-        unit->setReportRate(rate);
-        window = std::make_unique<MainThread>(makeSimulatedLink(unit));
-    } else {
-        window = std::make_unique<MainThread>(std::make_unique<AbsentUnit>());
+    const QString ms = QString::number(seconds * 1000);
+    QByteArray toolLine, refLine;
+    if (rate == 0) {
+        if (spawnUntil(childPath("bench_child_tool"), {"--cpu", ms}, "cpu", &toolLine, (seconds + 60) * 1000) < 0)
+            return 1;
+        row("CPU, no unit attached", fmt(toolLine.split(' ')[1].toDouble()) + " % of one core",
+            QStringLiteral("%1 s; by thread: %2").arg(seconds).arg(QString::fromUtf8(toolLine.mid(toolLine.indexOf(' ', 4) + 1))));
+        return 0;
     }
-    window->show();
-    runLoopFor(2000);   // settle: connect, first frames
-
-    const auto before = threadTimes();
-    const double cpu0 = processCpuSeconds();
-    const auto t0 = Clock::now();
-    runLoopFor(seconds * 1000);
-    const double wall = msSince(t0) / 1000.0;
-    const double total = processCpuSeconds() - cpu0;
-    const auto after = threadTimes();
-
-    std::map<QString, double> perThread;
-    for (const auto &a : after) {
-        double b = 0;
-        for (const auto &x : before)
-            if (x.name == a.name)
-                b = x.seconds;
-        perThread[a.name] += a.seconds - b;
-    }
-    double gui = perThread[QStringLiteral("GUI")];
-    QStringList split;
-    for (const auto &kv : perThread)
-        if (kv.second > 0.0005)
-            split << QStringLiteral("%1 %2%").arg(kv.first).arg(fmt(100.0 * kv.second / wall));
-    const QString what = rate > 0 ? QStringLiteral("CPU, simulated unit streaming at %1 Hz").arg(rate)
-                                  : QStringLiteral("CPU, no unit attached");
-    row(what, fmt(100.0 * total / wall) + " % of one core",
-        QStringLiteral("%1 s; GUI thread %2%; by thread: %3")
-            .arg(seconds)
-            .arg(fmt(100.0 * gui / wall))
-            .arg(split.join(QStringLiteral(", "))));
+    const QSize bar = axisWidgetSize();
+    const QString r = QString::number(rate);
+    if (spawnUntil(childPath("bench_child_tool"), {"--simulated", r, "--cpu", ms}, "cpu", &toolLine,
+                   (seconds + 60) * 1000) < 0
+        || spawnUntil(childPath("bench_child_bars"),
+                      {"--simulated", r, "--cpu", ms, "--bar", QStringLiteral("%1x%2").arg(bar.width()).arg(bar.height())},
+                      "cpu", &refLine, (seconds + 60) * 1000) < 0)
+        return 1;
+    const double tool = toolLine.split(' ')[1].toDouble();
+    const double ref = refLine.split(' ')[1].toDouble();
+    auto split = [](const QByteArray &l) { return QString::fromUtf8(l.mid(l.indexOf(' ', 4) + 1)); };
+    compared(QStringLiteral("CPU, simulated unit streaming at %1 Hz, every pedal moving").arg(rate),
+             fmt(tool) + " % of one core", fmt(ref) + QStringLiteral(" % six plain %1x%2 bars").arg(bar.width()).arg(bar.height()),
+             fmt(tool / ref, 2) + " x", "<= 1.5 x", tool <= 1.5 * ref,
+             QStringLiteral("%1 s each; tool by thread: %2; bars by thread: %3").arg(seconds).arg(split(toolLine), split(refLine)));
     return 0;
 }
 
@@ -438,26 +472,20 @@ int drag(int runs)
 int memory(int seconds)
 {
     const QString hold = QString::number(seconds * 1000);
-    struct Case {
-        const char *what;
-        const char *child;
-        QStringList args;
-    };
-    const Case cases[] = {
-        {"Peak memory (VmHWM), bare QMainWindow", "bench_child_bare", {"--hold", hold}},
-        {"Peak memory (VmHWM), the tool, no unit", "bench_child_tool", {"--hold", hold}},
-        {"Peak memory (VmHWM), the tool, simulated unit at 1000 Hz", "bench_child_tool",
-         {"--simulated", "1000", "--hold", hold}},
-    };
-    for (const Case &c : cases) {
+    auto peakMiB = [&](const char *child, const QStringList &args) {
         QByteArray line;
-        if (spawnUntil(childPath(c.child), c.args, "hwm", &line, (seconds + 60) * 1000) < 0) {
-            std::fprintf(stderr, "%s: no figure\n", c.child);
-            return 1;
-        }
-        const double mib = line.mid(4).toDouble() / 1024.0;
-        row(c.what, fmt(mib) + " MiB", QStringLiteral("after %1 s running").arg(seconds));
-    }
+        if (spawnUntil(childPath(child), args, "hwm", &line, (seconds + 60) * 1000) < 0)
+            return -1.0;
+        return line.mid(4).toDouble() / 1024.0;
+    };
+    const double bare = peakMiB("bench_child_bare", {"--hold", hold});
+    const double idle = peakMiB("bench_child_tool", {"--hold", hold});
+    const double streaming = peakMiB("bench_child_tool", {"--simulated", "1000", "--hold", hold});
+    if (bare < 0 || idle < 0 || streaming < 0)
+        return 1;
+    compared("Peak resident memory (VmHWM), unit streaming at 1000 Hz, pedal picture shown", fmt(streaming) + " MiB",
+             fmt(bare) + " MiB bare QMainWindow with a label", "+" + fmt(streaming - bare) + " MiB", "<= +20 MiB",
+             streaming - bare <= 20, QStringLiteral("after %1 s running; the tool with no unit: %2 MiB").arg(seconds).arg(fmt(idle)));
     return 0;
 }
 

@@ -1,17 +1,26 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Pieces the benchmark programs share: statistics, peak memory, a first-frame
 // reporter, and a link that stamps each sensor report with the time it
 // arrived.
 
+#include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QObject>
+#include <QSize>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -25,6 +34,9 @@
 namespace bench {
 
 using Clock = std::chrono::steady_clock;
+
+// The tool's window size; the reference programs use the same.
+const QSize WindowSize(951, 742);
 
 inline double msSince(Clock::time_point t0, Clock::time_point t1 = Clock::now())
 {
@@ -62,8 +74,65 @@ inline long peakRssKiB()
     return kib;
 }
 
-// Prints "painted" once the window's first frame has been painted, then
-// optionally keeps the program running and prints its peak memory.
+// CPU seconds used so far by each thread of this process, by thread name
+// (the main thread is "GUI").
+inline std::map<QString, double> threadCpuSeconds()
+{
+    std::map<QString, double> out;
+    const long tick = sysconf(_SC_CLK_TCK);
+    const pid_t self = getpid();
+    for (const QString &tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(tid));
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(tid));
+        if (!stat.open(QIODevice::ReadOnly) || !comm.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray s = stat.readAll();
+        // Fields after the ")" that closes the name: utime is field 14, stime 15.
+        const QList<QByteArray> f = s.mid(s.lastIndexOf(')') + 2).split(' ');
+        if (f.size() < 13)
+            continue;
+        const double secs = (f[11].toDouble() + f[12].toDouble()) / static_cast<double>(tick);
+        const QString name = tid.toInt() == self ? QStringLiteral("GUI") : QString::fromLocal8Bit(comm.readAll()).trimmed();
+        out[name] += secs;
+    }
+    return out;
+}
+
+inline double processCpuSeconds()
+{
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec)
+           + static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+}
+
+// After settleMs of running, measures the whole process's CPU over ms of
+// wall time and prints "cpu PERCENT_OF_ONE_CORE by-thread-split", then exits.
+inline void measureCpuThenExit(QObject *context, int settleMs, int ms)
+{
+    QTimer::singleShot(settleMs, context, [context, ms] {
+        auto before = std::make_shared<std::map<QString, double>>(threadCpuSeconds());
+        const double cpu0 = processCpuSeconds();
+        const auto t0 = Clock::now();
+        QTimer::singleShot(ms, context, [before, cpu0, t0] {
+            const double wall = msSince(t0) / 1000.0;
+            const double total = processCpuSeconds() - cpu0;
+            QStringList split;
+            for (const auto &kv : threadCpuSeconds()) {
+                const double used = kv.second - (before->count(kv.first) ? before->at(kv.first) : 0.0);
+                if (used > 0.0005)
+                    split << QStringLiteral("%1 %2%").arg(kv.first).arg(100.0 * used / wall, 0, 'f', 1);
+            }
+            std::printf("cpu %.2f %s\n", 100.0 * total / wall, qPrintable(split.join(QStringLiteral(", "))));
+            std::fflush(stdout);
+            std::_Exit(0);
+        });
+    });
+}
+
+// Prints "painted" once the window's first frame has been painted, then,
+// unless holdMs is negative, keeps the program running for holdMs and prints
+// its peak memory.
 class FirstFrame : public QObject {
 public:
     FirstFrame(QWidget *window, int holdMs) : holdMs(holdMs) { window->installEventFilter(this); }
@@ -78,6 +147,8 @@ protected:
             QTimer::singleShot(0, this, [this] {
                 std::printf("painted\n");
                 std::fflush(stdout);
+                if (holdMs < 0)
+                    return;
                 QTimer::singleShot(holdMs, this, [] {
                     std::printf("hwm %ld\n", peakRssKiB());
                     std::fflush(stdout);

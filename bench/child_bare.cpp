@@ -1,7 +1,9 @@
-// A bare QMainWindow program, the yardstick for the tool's start-up and memory.
+// SPDX-License-Identifier: MIT
+// A bare QMainWindow of the tool's size with a label: the yardstick for start-up and memory.
 //   bench_child_bare [--hold MS]
 
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 
 #include <cstring>
@@ -17,7 +19,8 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QMainWindow window;
-    window.resize(800, 600);
+    window.resize(bench::WindowSize);
+    window.setCentralWidget(new QLabel(QStringLiteral("Pedals")));
     bench::FirstFrame frame(&window, hold);
     window.show();
     return app.exec();

@@ -1,6 +1,6 @@
-// The tool as app/main.cpp starts it, plus a report of its first painted
-// frame (and, with --hold MS, of its peak memory MS later).
-//   bench_child_tool [--simulated RATE_HZ] [--hold MS]
+// SPDX-License-Identifier: MIT
+// The tool as app/main.cpp starts it, reporting its first painted frame, peak memory or CPU.
+//   bench_child_tool [--simulated RATE_HZ] [--hold MS] [--cpu MS]
 
 #include <QApplication>
 
@@ -16,11 +16,14 @@ int main(int argc, char *argv[])
 {
     int rate = 0;
     int hold = 0;
+    int cpuMs = 0;
     for (int i = 1; i + 1 < argc; ++i) {
         if (!std::strcmp(argv[i], "--simulated"))
             rate = std::atoi(argv[i + 1]);
         if (!std::strcmp(argv[i], "--hold"))
             hold = std::atoi(argv[i + 1]);
+        if (!std::strcmp(argv[i], "--cpu"))
+            cpuMs = std::atoi(argv[i + 1]);
     }
 
     QApplication app(argc, argv);
@@ -37,7 +40,9 @@ int main(int argc, char *argv[])
     app.installEventFilter(filter);
     QObject::connect(filter, &activityFilter::userInactive, window.get(), &QWidget::close);
 
-    bench::FirstFrame frame(window.get(), hold);
+    bench::FirstFrame frame(window.get(), cpuMs > 0 ? -1 : hold);
+    if (cpuMs > 0)
+        bench::measureCpuThenExit(window.get(), 2000, cpuMs);
     window->show();
     return app.exec();
 }

@@ -1,22 +1,24 @@
 #!/usr/bin/env bash
-# Builds the benchmarks (Release) and runs them all; prints a Markdown table
-# and keeps it in build/bench/results.md. Figures only: nothing passes or fails
-# on a time.
+# Builds the benchmarks (Release) and runs them all under the offscreen platform
+# and under Xvfb (when xvfb-run is installed); prints one Markdown table, each
+# figure beside its reference from the same run, and keeps it in
+# build/bench/bench/results.md. Figures only: nothing fails on a time.
 #   bench/run.sh [startup|resize|cpu|latency|drag|memory ...]
-# Runs under Xvfb (the xcb platform, as on a desktop) when xvfb-run is there,
-# else under the offscreen platform; KORVANTA_BENCH_PLATFORM=offscreen forces it.
+#   KORVANTA_BENCH_PLATFORMS="offscreen" bench/run.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build/bench}
 WHICH=("$@")
-[ ${#WHICH[@]} -gt 0 ] || WHICH=(startup resize cpu latency drag memory)
+[ ${#WHICH[@]} -gt 0 ] || WHICH=(startup resize cpu memory latency drag)
 
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$BUILD" --parallel "$(nproc)" --target korvanta_bench bench_child_tool bench_child_bare >/dev/null
+cmake --build "$BUILD" --parallel "$(nproc)" \
+  --target korvanta_bench bench_child_tool bench_child_bare bench_child_bars >/dev/null
 
-PLATFORM=${KORVANTA_BENCH_PLATFORM:-}
-if [ -z "$PLATFORM" ]; then
-  if command -v xvfb-run >/dev/null; then PLATFORM=xvfb; else PLATFORM=offscreen; fi
+PLATFORMS=${KORVANTA_BENCH_PLATFORMS:-}
+if [ -z "$PLATFORMS" ]; then
+  PLATFORMS=offscreen
+  if command -v xvfb-run >/dev/null; then PLATFORMS="offscreen xvfb"; fi
 fi
 B="$BUILD/bench/korvanta_bench"
 run() {
@@ -33,19 +35,21 @@ OUT="$BUILD/bench/results.md"
   cpu=$(lscpu | sed -n 's/^Model name: *//p' | head -n1)
   echo "Machine: ${cpu:-unknown CPU}, $(nproc) cores, $(free -g | awk '/^Mem:/ {print $2}') GiB;" \
        "$(. /etc/os-release && echo "$PRETTY_NAME"), kernel $(uname -r), Qt $(pkg-config --modversion Qt5Core);" \
-       "platform $PLATFORM; $(date -u +%Y-%m-%d)"
+       "load average at start $(cut -d' ' -f1-3 /proc/loadavg); $(date -u '+%Y-%m-%d %H:%M UTC')"
   echo
-  echo "| Benchmark | Figure | Notes |"
-  echo "|---|---|---|"
+  echo "| Figure | Platform | Tool | Reference, same run | Ratio | Goal | Notes |"
+  echo "|---|---|---|---|---|---|---|"
   for w in "${WHICH[@]}"; do
-    case "$w" in
-      startup) run startup 21 ;;
-      resize)  run resize 41 ;;
-      cpu)     run cpu 0 10; run cpu 100 10; run cpu 1000 10 ;;
-      latency) run latency 100 10; run latency 1000 10 ;;
-      drag)    run drag 41 ;;
-      memory)  run memory 10 ;;
-      *) echo "unknown benchmark $w" >&2; exit 2 ;;
-    esac
+    for PLATFORM in $PLATFORMS; do
+      case "$w" in
+        startup) run startup 21 ;;
+        resize)  run resize 41 ;;
+        cpu)     run cpu 100 10; run cpu 1000 10; run cpu 0 5 ;;
+        latency) run latency 100 10; run latency 1000 10 ;;
+        drag)    run drag 41 ;;
+        memory)  run memory 10 ;;
+        *) echo "unknown benchmark $w" >&2; exit 2 ;;
+      esac
+    done
   done
 } | tee "$OUT"

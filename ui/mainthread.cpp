@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QScreen>
 #include <QTextStream>
 #include <QThread>
 
@@ -14,6 +16,7 @@
 #include "ui/filedialogs.h"
 #include "ui/language.h"
 #include "ui_mainthread.h"
+#include "widgets/boundedpicture.h"
 #include "widgets/palette.h"
 
 namespace {
@@ -41,24 +44,30 @@ MainThread::MainThread(QWidget *parent) : MainThread(makeHidapiLink(), parent) {
 MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
     : QMainWindow(parent), ui(new Ui::MainThread), fileDialogs(std::make_unique<FileDialogs>())
 {
-    ui->setupUi(this);
-
-#ifndef Q_OS_WIN
-    // Windows takes the icon from the executable's resources.
-    setWindowIcon(QIcon(QStringLiteral(":/Images/logo.png")));
-#endif
-
+    // The sheet goes in before the form is built: applied afterwards it would
+    // restyle every widget once more.
     QFile styleFile(QStringLiteral(":qdarkstyle/style.qss"));
-    if (!styleFile.exists()) {
+    const bool dark = styleFile.exists();
+    if (!dark) {
         std::fputs("Unable to set stylesheet, file not found\n", stdout);
         std::fflush(stdout);
     } else {
         styleFile.open(QFile::ReadOnly | QFile::Text);
         QTextStream stream(&styleFile);
         qApp->setStyleSheet(stream.readAll());
-        // The form's light background would hide the dark sheet.
-        ui->tabWidget->setStyleSheet(QString());
     }
+
+    ui->setupUi(this);
+    // Qt's default look gets a light background on the pages; set on the
+    // dark sheet's pages it would hide the sheet. Kept out of the form,
+    // because setting and clearing it restyles both pages twice.
+    if (!dark)
+        ui->tabWidget->setStyleSheet(QStringLiteral("background-color: rgb(240, 240, 240);"));
+
+#ifndef Q_OS_WIN
+    // Windows takes the icon from the executable's resources.
+    setWindowIcon(QIcon(QStringLiteral(":/Images/logo.png")));
+#endif
 
     axes = {{
         {ui->widget_axis_gas, {ui->pushButton_gs_ns, ui->pushButton_gs_ls, ui->pushButton_gs_hs},
@@ -181,24 +190,47 @@ void MainThread::markSimulatedTitle()
         setWindowTitle(title.left(title.size() - suffix.size()));
 }
 
+QSize MainThread::largestPictureSize() const
+{
+    // The label never gets larger than the window, and the window no larger
+    // than its screen unless it is resized past it.
+    const QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize screenSize = where ? where->availableSize() : QSize();
+    return screenSize.expandedTo(size());
+}
+
 const QPixmap &MainThread::statePicture(bool connected)
 {
     // Decoding the connected picture (2048 x 2048, 16 bits per channel) is far
-    // slower than scaling it, so each picture is decoded once.
+    // slower than scaling it, so each picture is decoded once, straight to an
+    // 8-bit copy of the largest size it can be shown at.
     QPixmap &picture = connected ? connectedPicture : notConnectedPicture;
-    if (picture.isNull())
-        picture.load(connected ? QStringLiteral(":/Images/new-pic.png") : QStringLiteral(":/Images/not_connected.png"));
+    if (picture.isNull()) {
+        BoundedPicture decoded = decodeBounded(
+            connected ? QStringLiteral(":/Images/new-pic.png") : QStringLiteral(":/Images/not_connected.png"),
+            pictureBound);
+        picture = QPixmap::fromImage(std::move(decoded.image));
+    }
     return picture;
 }
 
 void MainThread::showStatePicture()
 {
-    const QPixmap &picture = statePicture(device_connected);
-    ui->label->setPixmap(picture.scaled(ui->label->width(), ui->label->height(), Qt::KeepAspectRatio,
-                                        Qt::SmoothTransformation));
+    ui->label->setPixmap(statePicture(device_connected));
 }
 
 void MainThread::resizeEvent(QResizeEvent *)
 {
-    showStatePicture();
+    // The label scales its own copy as the layout resizes it; the window only
+    // hands it a picture the first time and when a window grown past its
+    // screen has outgrown the kept copies.
+    const QSize largest = largestPictureSize();
+    const bool outgrown = largest.width() > pictureBound.width() || largest.height() > pictureBound.height();
+    if (outgrown) {
+        pictureBound = largest.expandedTo(pictureBound);
+        connectedPicture = QPixmap();
+        notConnectedPicture = QPixmap();
+    }
+    if (outgrown || ui->label->pixmap(Qt::ReturnByValue).isNull())
+        showStatePicture();
 }

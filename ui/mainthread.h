@@ -118,6 +118,7 @@ private:
     void applyPreset(CurvePreset preset);
     void selectProfile(uint8_t profile);
     void markSimulatedTitle();
+    QSize largestPictureSize() const;
     const QPixmap &statePicture(bool connected);
     void showStatePicture();
     void showStatusText();
@@ -144,6 +145,9 @@ private:
     bool simulated = false;
     QThread *workerThread = nullptr;
     Worker *worker = nullptr;
-    QPixmap connectedPicture;      // decoded once, scaled on every resize
+    // Each decoded once, no larger than the window can show it on its screen;
+    // the label scales its copy on every resize.
+    QPixmap connectedPicture;
     QPixmap notConnectedPicture;
+    QSize pictureBound;            // the size the kept pictures were fitted into
 };

@@ -31,8 +31,18 @@ int AspectRatioPixmapLabel::heightForWidth(int width) const
 
 QSize AspectRatioPixmapLabel::sizeHint() const
 {
+    // More than any window has room for, so the picture gets all the room its
+    // layout can spare; the same whatever copy is shown, so showing a newly
+    // scaled copy never changes the layout.
+    if (!pix.isNull())
+        return pix.size().scaled(QSize(PreferredSide, PreferredSide), Qt::KeepAspectRatio);
     const int w = width();
     return QSize(w, heightForWidth(w));
+}
+
+QSize AspectRatioPixmapLabel::minimumSizeHint() const
+{
+    return QSize(1, 1);
 }
 
 QPixmap AspectRatioPixmapLabel::scaledPixmap() const

@@ -16,6 +16,9 @@ public:
 
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
+    // Does not follow the shown copy: the copy is scaled to the label's size,
+    // and a hint that grew with it would grow the label on every layout pass.
+    QSize minimumSizeHint() const override;
     QPixmap scaledPixmap() const;
 
 public slots:
@@ -23,5 +26,6 @@ public slots:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    static constexpr int PreferredSide = 4096;
     QPixmap pix;
 };

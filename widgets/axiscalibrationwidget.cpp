@@ -9,6 +9,7 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 using namespace AxisGeometry;
 
@@ -22,6 +23,10 @@ AxisCalibrationWidget::AxisCalibrationWidget(QWidget *parent)
     , barColor(Qt::lightGray)
 {
     ui->setupUi(this);
+    // Painting fills the whole area, so a live repaint leaves the parents alone.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    frameTimer.setSingleShot(true);
+    connect(&frameTimer, &QTimer::timeout, this, &AxisCalibrationWidget::flushLiveRepaint);
     lowPinPos = static_cast<quint16>(margin);
     highPinPos = static_cast<quint16>(valueAxisLength() - margin);
     lowPinColor = accentColor();
@@ -87,8 +92,25 @@ void AxisCalibrationWidget::setSensorValue(quint16 value)
     // Live packets arrive ~100 times a second; a pedal at rest repaints nothing.
     if (clamped == sensorValue)
         return;
+    const quint16 old = sensorValue;
     sensorValue = clamped;
-    update();
+    PaintLayout layout;
+    layout.width = width();
+    layout.height = height();
+    layout.margin = margin;
+    layout.barOffset = barOffset;
+    layout.gap = gap;
+    layout.stripCount = stripCount;
+    layout.maximum = maximum;
+    layout.horizontal = horizontal;
+    // At the low pin, or with crossed pins, the whole strip's fill changes.
+    const bool wholeStrip = old <= lowPinValue || clamped <= lowPinValue || lowPinValue >= highPinValue;
+    const QRect text = layout.sensorTextRect(sensorTextOffset);
+    if (horizontal || wholeStrip)
+        repaintLiveBand(layout.barOffset, layout.fillRight(), 0, height(), text.left(), text.width());
+    else
+        repaintLiveBand(layout.barOffset, layout.fillRight(), layout.rowOf(old), layout.rowOf(clamped), text.left(),
+                        text.width());
 }
 
 void AxisCalibrationWidget::setOutputValue(quint16 value)
@@ -97,9 +119,50 @@ void AxisCalibrationWidget::setOutputValue(quint16 value)
     const int newPercent = percentOf(value, maximum);
     if (clamped == outputValue && newPercent == percent)
         return;
+    const quint16 old = outputValue;
     outputValue = clamped;
     percent = newPercent;
-    update();
+    PaintLayout layout;
+    layout.width = width();
+    layout.height = height();
+    layout.margin = margin;
+    layout.gap = gap;
+    layout.stripCount = stripCount;
+    layout.maximum = maximum;
+    layout.horizontal = horizontal;
+    const QRect frame = layout.outputStripFrame();
+    const QRect text = layout.percentTextRect(percentTextOffset);
+    repaintLiveBand(frame.left(), frame.right(), layout.rowOf(old), layout.rowOf(clamped), text.left(), text.width());
+}
+
+void AxisCalibrationWidget::repaintLiveBand(int x1, int x2, int oldRow, int newRow, int textLeft, int textWidth)
+{
+    if (horizontal) {
+        pendingRepaint = rect();
+    } else {
+        // Rows round differently in the fills' cases; two rows of slack cover
+        // them. An outlined rectangle reaches one column past its right edge.
+        const int top = qMin(oldRow, newRow) - 2, bottom = qMax(oldRow, newRow) + 2;
+        pendingRepaint += QRect(QPoint(x1, top), QPoint(x2 + 1, bottom));
+        pendingRepaint += QRect(textLeft, 0, textWidth, fontMetrics().height() + 2);
+    }
+    if (frameTimer.isActive())
+        return;
+    const QScreen *where = screen();
+    const qreal hz = where && where->refreshRate() > 1 ? where->refreshRate() : 60;
+    const qint64 frameMs = static_cast<qint64>(1000 / hz);
+    const qint64 wait = sinceRepaint.isValid() ? frameMs - sinceRepaint.elapsed() : 0;
+    if (wait <= 0)
+        flushLiveRepaint();
+    else
+        frameTimer.start(static_cast<int>(wait));
+}
+
+void AxisCalibrationWidget::flushLiveRepaint()
+{
+    update(pendingRepaint);
+    pendingRepaint = QRegion();
+    sinceRepaint.start();
 }
 
 void AxisCalibrationWidget::setHorizontal(bool horizontal)
@@ -116,11 +179,46 @@ void AxisCalibrationWidget::setBarOffset(int offset)
 void AxisCalibrationWidget::setTitle(const QString &title)
 {
     this->title = title;
+    captionsReady = false;
 }
 
 void AxisCalibrationWidget::setSensorTitle(const QString &title)
 {
     sensorTitle = title;
+    captionsReady = false;
+}
+
+void AxisCalibrationWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::ApplicationFontChange)
+        captionsReady = false;
+    QWidget::changeEvent(event);
+}
+
+void AxisCalibrationWidget::prepareCaptions()
+{
+    // Texts are laid out with bold metrics while the painter keeps the
+    // widget's font; the captions' gap at the bottom follows the bold width.
+    QFont measuringFont = QGuiApplication::font();
+    measuringFont.setWeight(75);
+    if (captionsReady && measuringFont == captionMeasuringFont && font() == captionFont)
+        return;
+    captionMeasuringFont = measuringFont;
+    captionFont = font();
+    const QFontMetricsF metrics(measuringFont);
+    titleAdvance = metrics.horizontalAdvance(title + QLatin1Char(' '));
+    sensorTitleAdvance = metrics.horizontalAdvance(sensorTitle + QLatin1Char(' '));
+    fourSpacesAdvance = metrics.horizontalAdvance(QStringLiteral("    "));
+    for (auto *caption : {&titleLayout, &sensorTitleLayout}) {
+        caption->setText(caption == &titleLayout ? title : sensorTitle);
+        caption->setFont(captionFont);
+        caption->setCacheEnabled(true);
+        caption->beginLayout();
+        QTextLine line = caption->createLine();
+        line.setPosition(QPointF(0, 0));
+        caption->endLayout();
+    }
+    captionsReady = true;
 }
 
 void AxisCalibrationWidget::setBarColor(const QColor &color)
@@ -213,7 +311,7 @@ void AxisCalibrationWidget::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
-void AxisCalibrationWidget::paintEvent(QPaintEvent *)
+void AxisCalibrationWidget::paintEvent(QPaintEvent *event)
 {
     PaintLayout layout;
     layout.width = width();
@@ -234,6 +332,8 @@ void AxisCalibrationWidget::paintEvent(QPaintEvent *)
     };
 
     QPainter painter(this);
+    // What the parents would show through: the window colour of the palette.
+    painter.fillRect(event->rect(), palette().window());
     painter.setPen(Qt::lightGray);
     painter.setBrush(Qt::NoBrush);
 
@@ -257,11 +357,7 @@ void AxisCalibrationWidget::paintEvent(QPaintEvent *)
         painter.drawRects(&fill.rect, 1);
     }
 
-    // Texts are laid out with bold metrics while the painter keeps the
-    // widget's font; the captions' gap at the bottom follows the bold width.
-    QFont measuringFont = QGuiApplication::font();
-    measuringFont.setWeight(75);
-    const QFontMetricsF metrics(measuringFont);
+    prepareCaptions();
 
     painter.save();
     textColor = percent == 100 ? zoneColor : QColor(Qt::lightGray);
@@ -282,17 +378,16 @@ void AxisCalibrationWidget::paintEvent(QPaintEvent *)
     painter.save();
     textColor = Qt::lightGray;
     penAndBrush(painter, textColor);
-    painter.translate(layout.captionOrigin(U + titleOffset, metrics.horizontalAdvance(title + QLatin1Char(' '))));
+    painter.translate(layout.captionOrigin(U + titleOffset, titleAdvance));
     painter.rotate(90);
-    painter.drawText(QPointF(0, 0), title);
+    // The layout is placed by its top; the caption's origin is its baseline.
+    titleLayout.draw(&painter, QPointF(0, -titleLayout.lineAt(0).ascent()));
     painter.restore();
 
-    const qreal fourSpaces = metrics.horizontalAdvance(QStringLiteral("    "));
-    textColor = layout.lowPinCrowdsCaption(fourSpaces, lowPinPos) ? QColor(Qt::lightGray) : barColor;
+    textColor = layout.lowPinCrowdsCaption(fourSpacesAdvance, lowPinPos) ? QColor(Qt::lightGray) : barColor;
     penAndBrush(painter, textColor);
-    painter.translate(layout.captionOrigin(sensorTitleOffset,
-                                           metrics.horizontalAdvance(sensorTitle + QLatin1Char(' '))));
+    painter.translate(layout.captionOrigin(sensorTitleOffset, sensorTitleAdvance));
     painter.rotate(90);
-    painter.drawText(QPointF(0, 0), sensorTitle);
+    sensorTitleLayout.draw(&painter, QPointF(0, -sensorTitleLayout.lineAt(0).ascent()));
     painter.end();
 }

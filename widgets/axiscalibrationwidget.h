@@ -3,7 +3,12 @@
 // level between them and the output value the unit reports.
 
 #include <QColor>
+#include <QElapsedTimer>
+#include <QFont>
+#include <QRegion>
 #include <QString>
+#include <QTextLayout>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -50,6 +55,7 @@ protected:
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     friend class AxisCalibrationWidgetTest;
@@ -57,6 +63,11 @@ private:
     int valueAxisLength() const;
     quint16 placedPin(char pin, quint16 value) const;
     void movePins(int x, int y);
+    // Live values repaint only the band that changed, at most once a display frame.
+    void repaintLiveBand(int x1, int x2, int oldRow, int newRow, int textLeft, int textWidth);
+    void flushLiveRepaint();
+    // The captions' layout and the measured advances, kept until a text or font changes.
+    void prepareCaptions();
 
     quint16 lowPinValue = 0;
     quint16 highPinValue = FULL_SCALE;
@@ -90,4 +101,16 @@ private:
     QString sensorTitle;
     bool horizontal = true;
     int percent = 0;
+
+    QRegion pendingRepaint;
+    QTimer frameTimer;
+    QElapsedTimer sinceRepaint;
+    bool captionsReady = false;
+    QFont captionMeasuringFont;
+    QFont captionFont;
+    qreal titleAdvance = 0;
+    qreal sensorTitleAdvance = 0;
+    qreal fourSpacesAdvance = 0;
+    QTextLayout titleLayout;
+    QTextLayout sensorTitleLayout;
 };

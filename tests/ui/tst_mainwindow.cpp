@@ -2,6 +2,7 @@
 // connections run in, the picture it shows and its end.
 
 #include <QFile>
+#include <QImage>
 #include <QMenuBar>
 #include <QTabWidget>
 
@@ -172,23 +173,36 @@ void MainWindowTest::resizeShowsThePictureOfTheConnectionState()
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get(), 20000));
 
-    // What the label shows when handed the picture, scaled as the window scales it.
-    auto expected = [label](const char *path) {
-        AspectRatioPixmapLabel reference;
-        reference.resize(label->size());
-        reference.setPixmap(QPixmap(QString::fromLatin1(path)).scaled(label->size(), Qt::KeepAspectRatio,
-                                                                       Qt::SmoothTransformation));
-        return reference.scaledPixmap().toImage();
+    // The label shows the picture freshly scaled from its full-size original
+    // to the label's size (within rounding: the label keeps a copy shrunk to
+    // what the screen can show), never a re-scaled smaller copy.
+    auto matches = [label](const char *path) {
+        const QImage shown = label->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage fresh = QImage(QString::fromLatin1(path))
+                                 .scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                 .convertToFormat(QImage::Format_ARGB32);
+        if (shown.size() != fresh.size())
+            return false;
+        qint64 difference = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb a = shown.pixel(x, y), b = fresh.pixel(x, y);
+                difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
+                              + std::abs(qBlue(a) - qBlue(b));
+            }
+        return difference < qint64(shown.width()) * shown.height() * 3 * 2;   // under 2 levels on average
     };
 
     f.window->resize(900, 700);
-    QTRY_COMPARE_WITH_TIMEOUT(label->scaledPixmap().toImage(), expected(":/Images/not_connected.png"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(matches(":/Images/not_connected.png"), 20000);
     f.connected(true);
-    QCOMPARE(label->scaledPixmap().toImage(), expected(":/Images/new-pic.png"));
+    QVERIFY(matches(":/Images/new-pic.png"));
     f.window->resize(1000, 800);
-    QTRY_COMPARE_WITH_TIMEOUT(label->scaledPixmap().toImage(), expected(":/Images/new-pic.png"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(matches(":/Images/new-pic.png"), 20000);
+    f.window->resize(900, 700);
+    QTRY_VERIFY_WITH_TIMEOUT(matches(":/Images/new-pic.png"), 20000);
     f.connected(false);
-    QCOMPARE(label->scaledPixmap().toImage(), expected(":/Images/not_connected.png"));
+    QVERIFY(matches(":/Images/not_connected.png"));
 }
 
 void MainWindowTest::destructionStopsTheWorkerAndReleasesTheLink()

@@ -1,3 +1,4 @@
+#include <QGridLayout>
 #include <QPainter>
 #include <QtTest>
 
@@ -68,6 +69,8 @@ private slots:
         QCOMPARE(label.heightForWidth(width), height);
     }
 
+    // The hints never follow the shown copy, which is scaled to the label's
+    // size: a hint that grew with it grew the label on every layout pass.
     void sizeHint()
     {
         AspectRatioPixmapLabel label;
@@ -75,7 +78,44 @@ private slots:
         QCOMPARE(label.heightForWidth(40), 80);
         QCOMPARE(label.sizeHint(), QSize(150, 80));
         label.setPixmap(checkerboard(300, 100));
-        QCOMPARE(label.sizeHint(), QSize(150, 50));
+        const QSize hint = label.sizeHint();
+        QVERIFY(qAbs(hint.width() - 3 * hint.height()) < 3);
+        QVERIFY(hint.width() > 3000);
+        label.resize(200, 100);
+        QCOMPARE(label.sizeHint(), hint);
+        QCOMPARE(label.minimumSizeHint(), QSize(1, 1));
+    }
+
+    void layoutSettlesAtOnce()
+    {
+        // The label's place in the window: beside expanding spacers, its
+        // minimum set, and a picture larger than the room it gets.
+        QWidget page;
+        auto *grid = new QGridLayout(&page);
+        grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 0);
+        auto *label = new AspectRatioPixmapLabel;
+        label->setMinimumSize(300, 300);
+        grid->addWidget(label, 0, 1, 2, 2);
+        grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 3);
+        page.resize(700, 500);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page, 30000));
+        label->setPixmap(checkerboard(1000, 1000));
+        QCoreApplication::sendPostedEvents();
+        const QSize settled = label->size();
+        QVERIFY2(settled.width() > 400 && settled.height() > 400, "the picture takes the spare room");
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(label->size(), settled);
+        QCOMPARE(shown(*label).size(), settled.boundedTo(QSize(settled.height(), settled.height())));
+
+        // Widening and narrowing again brings the same layout back.
+        page.resize(1000, 500);
+        QTRY_VERIFY(label->width() > settled.width());
+        page.resize(700, 500);
+        QTRY_COMPARE(label->size(), settled);
     }
 
     void nullPictureShowsNothing()
