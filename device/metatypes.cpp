@@ -8,4 +8,5 @@ void registerDeviceMetaTypes()
     qRegisterMetaType<config_report_>("config_report_");
     qRegisterMetaType<GamepadPacket>("GamepadPacket");
     qRegisterMetaType<SensorPacket>("SensorPacket");
+    qRegisterMetaType<ConnectionState>("ConnectionState");
 }

@@ -42,7 +42,9 @@ struct Queued {
 
 struct SimulatedPedalUnit::State {
     bool present = true;
+    bool accessDenied = false;
     bool open = false;
+    OpenFailure failure;
     uint32_t opens = 0;
 
     config_report_ config{};
@@ -290,8 +292,13 @@ SimulatedPedalUnit::~SimulatedPedalUnit() = default;
 bool SimulatedPedalUnit::hostOpen()
 {
     std::lock_guard<std::mutex> lock(mutex);
-    if (!s->present || s->open)
+    s->failure = {};
+    if (!s->present)
         return false;
+    if (s->accessDenied || s->open) {
+        s->failure = {OpenFailure::Kind::NoAccess, DeviceNode};
+        return false;
+    }
     s->open = true;
     ++s->opens;
     // Nothing is queued for a reader that was not there.
@@ -372,6 +379,18 @@ void SimulatedPedalUnit::setPresent(bool present)
         s->queue.clear();
     }
     arrived.notify_all();
+}
+
+OpenFailure SimulatedPedalUnit::hostOpenFailure() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return s->failure;
+}
+
+void SimulatedPedalUnit::setAccessDenied(bool denied)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    s->accessDenied = denied;
 }
 
 void SimulatedPedalUnit::unplug() { setPresent(false); }
@@ -634,6 +653,7 @@ public:
             unit->hostClose();
         opened = false;
     }
+    OpenFailure lastOpenFailure() const override { return unit->hostOpenFailure(); }
 
 private:
     std::shared_ptr<SimulatedPedalUnit> unit;

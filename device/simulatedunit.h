@@ -42,8 +42,13 @@ public:
     int hostRead(uint8_t *buffer, size_t length, int milliseconds);
     int hostWrite(const uint8_t *report, size_t length);
     void hostClose();
+    OpenFailure hostOpenFailure() const;   // why the last failed hostOpen failed
 
     void setPresent(bool present);   // absent: opens fail
+    // Attached, but the operating system refuses to open it (no access to its
+    // node, or another program holds it): opens fail with NoAccess on DeviceNode.
+    void setAccessDenied(bool denied);
+    static constexpr const char *DeviceNode = "/dev/hidraw3";
     void unplug();                   // opens fail, and an open handle's reads/writes fail
     void replug();                   // present again; the host must open anew
     bool isOpen() const;

@@ -151,8 +151,14 @@ void Worker::processData()
                     std::lock_guard<std::mutex> lock(mutex);
                     linkOpened(state);
                 }
+                emit putConnectionState(ConnectionState::Connected, QString());
                 emit putConnectedDeviceInfo(true);
             } else {
+                const OpenFailure failure = link->lastOpenFailure();
+                if (failure.kind == OpenFailure::Kind::NoAccess)
+                    emit putConnectionState(ConnectionState::NoAccess, QString::fromStdString(failure.path));
+                else
+                    emit putConnectionState(ConnectionState::Absent, QString());
                 emit putGamepadPacket(zeroGamepadPacket());
                 emit putSensorPacket(zeroSensorPacket());
                 emit putConnectedDeviceInfo(false);

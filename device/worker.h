@@ -4,6 +4,7 @@
 // with the loop is guarded by one mutex.
 
 #include <QObject>
+#include <QString>
 
 #include <atomic>
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <mutex>
 
 #include "device/config_report.h"
+#include "device/connectionstate.h"
 #include "device/hidlink.h"
 #include "device/metatypes.h"
 #include "device/packets.h"
@@ -33,6 +35,9 @@ public:
 
 signals:
     void putConnectedDeviceInfo(bool connected);
+    // Sent with each putConnectedDeviceInfo, just before it; deviceNode names
+    // the unit's node when it is there but may not be opened.
+    void putConnectionState(ConnectionState state, QString deviceNode);
     void putGamepadPacket(GamepadPacket packet);
     void putSensorPacket(SensorPacket packet);
     void gotConfig(config_report_ config_buff);

@@ -121,6 +121,8 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
     connect(ui->pushButton_de, &QPushButton::clicked, this, &MainThread::slotLanguageChanged_de);
     connect(ui->pushButton_fi, &QPushButton::clicked, this, &MainThread::slotLanguageChanged_fi);
 
+    setUpLegibility();
+
     // retranslateUi rewrites the title on every language change.
     connect(this, &QWidget::windowTitleChanged, this, &MainThread::markSimulatedTitle);
 
@@ -136,6 +138,7 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
     worker->moveToThread(workerThread);
     connect(workerThread, &QThread::started, worker, &Worker::processData);
     connect(worker, &Worker::putGamepadPacket, this, &MainThread::getGamepadPacket);
+    connect(worker, &Worker::putConnectionState, this, &MainThread::showConnectionState);
     connect(worker, &Worker::putConnectedDeviceInfo, this, &MainThread::showConnectDeviceInfo);
     connect(worker, &Worker::putSensorPacket, this, &MainThread::setSensorsValue);
     // The worker's loop never returns to its event loop, so writes are staged

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "device/config_report.h"
+#include "device/connectionstate.h"
 #include "device/hidlink.h"
 #include "device/metatypes.h"
 #include "device/packets.h"
@@ -25,6 +26,7 @@ class QPushButton;
 class QThread;
 class Worker;
 class FileDialogs;
+class NoticeOverlay;
 
 namespace Ui {
 class MainThread;
@@ -107,6 +109,7 @@ private slots:
     void on_pushButton_inverse_clicked();
     void loadFromFile();
     void saveToFile();
+    void showConnectionState(ConnectionState state, QString deviceNode);
 
 private:
     // Gas, brake, clutch: the order of the live packets.
@@ -150,4 +153,14 @@ private:
     QPixmap connectedPicture;
     QPixmap notConnectedPicture;
     QSize pictureBound;            // the size the kept pictures were fitted into
+
+    // Legibility: why the unit is not connected, tool tips, sizes that follow
+    // the font (mainthread_legible.cpp).
+    void setUpLegibility();
+    void retranslateLegibility();
+    void showConnectionNotice();
+    ConnectionState connection_state = ConnectionState::Absent;
+    QString device_node;
+    NoticeOverlay *notice_picture = nullptr;
+    NoticeOverlay *notice_shape = nullptr;
 };

@@ -46,6 +46,7 @@ void MainThread::changeEvent(QEvent *event)
         // The notices about the unit follow the language.
         if (unit_notice != UnitNotice::None)
             showStatusText();
+        retranslateLegibility();
         break;
     default:
         break;

@@ -49,6 +49,14 @@ void MainThread::showConnectDeviceInfo(bool connected)
 
     updateControlsEnabled();
 
+    // A caller that reports only yes or no (or a worker that skipped the
+    // state) still gets a notice that matches.
+    if (connected)
+        connection_state = ConnectionState::Connected;
+    else if (connection_state == ConnectionState::Connected)
+        connection_state = ConnectionState::Absent;
+    showConnectionNotice();
+
     if (connected && ui_config.clutch_enabled != 0)
         ui->checkBox_clutch->setCheckState(Qt::Checked);
     showStatusText();

@@ -1,23 +1,38 @@
 // The demo (the tool's window against the simulated pedal unit, pedals
-// moving) that saves a picture of each page once the pedals are live.
-//   korvanta_screenshots OUTPUT_DIR [SETTLE_MS]
+// moving) that photographs its pages: the README's pictures, or with --all
+// every language at three sizes on both pages, connected and not.
+//   korvanta_screenshots OUTPUT_DIR [--all] [SETTLE_MS]
 
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
 
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "device/simulatedunit.h"
 #include "ui/mainthread.h"
 
 namespace {
+
+enum class Unit { Connected, Absent, NoAccess };
+
+struct Shot {
+    QString file;
+    QString language;
+    QSize size;   // empty: the window's minimum size
+    int page;
+    Unit unit;
+};
 
 QPixmap shoot(QWidget *window)
 {
@@ -31,17 +46,66 @@ QPixmap shoot(QWidget *window)
     return window->grab();
 }
 
+std::vector<Shot> readmeShots()
+{
+    const QSize standard(951, 742);
+    return {
+        {QStringLiteral("calibration.png"), QStringLiteral("en"), standard, 0, Unit::Connected},
+        {QStringLiteral("curves.png"), QStringLiteral("en"), standard, 1, Unit::Connected},
+        {QStringLiteral("calibration_ru.png"), QStringLiteral("ru"), standard, 0, Unit::Connected},
+        {QStringLiteral("not_connected.png"), QStringLiteral("en"), standard, 0, Unit::NoAccess},
+    };
+}
+
+std::vector<Shot> allShots()
+{
+    std::vector<Shot> shots;
+    const QString languages[] = {QStringLiteral("ru"), QStringLiteral("en"), QStringLiteral("de"),
+                                 QStringLiteral("fr"), QStringLiteral("fi")};
+    const QSize sizes[] = {QSize(951, 742), QSize(900, 600), QSize()};
+    for (Unit unit : {Unit::Connected, Unit::NoAccess, Unit::Absent}) {
+        const char *state = unit == Unit::Connected ? "on" : unit == Unit::NoAccess ? "noaccess" : "absent";
+        for (const QString &language : languages) {
+            for (const QSize &size : sizes) {
+                // The notices need no look at every size.
+                if (unit != Unit::Connected && size != sizes[0] && size.isValid())
+                    continue;
+                for (int page = 0; page < 2; ++page) {
+                    const QString sizeName = size.isValid()
+                                                 ? QStringLiteral("%1x%2").arg(size.width()).arg(size.height())
+                                                 : QStringLiteral("min");
+                    shots.push_back({QStringLiteral("%1-%2-%3-p%4.png").arg(QLatin1String(state), language, sizeName).arg(page),
+                                     language, size, page, unit});
+                }
+            }
+        }
+    }
+    return shots;
+}
+
+void setUnit(SimulatedPedalUnit &unit, Unit state)
+{
+    unit.unplug();
+    unit.setAccessDenied(state == Unit::NoAccess);
+    if (state != Unit::Absent)
+        unit.replug();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_DIR [SETTLE_MS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR [--all] [SETTLE_MS]\n", argv[0]);
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    const int settle = argc > 2 ? std::atoi(argv[2]) : 2500;
+    int next = 2;
+    const bool all = argc > next && QByteArray(argv[next]) == "--all";
+    if (all)
+        ++next;
+    const int settle = argc > next ? std::atoi(argv[next]) : 2500;
 
     auto unit = std::make_shared<SimulatedPedalUnit>();
     unit->useScript();
@@ -54,26 +118,42 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "no page widget\n");
         return 1;
     }
-    const QStringList names = {QStringLiteral("calibration.png"), QStringLiteral("curves.png")};
+    const std::vector<Shot> shots = all ? allShots() : readmeShots();
     int failures = 0;
+    Unit unitState = Unit::Connected;
+    size_t index = 0;
+    std::function<void()> take;
+    take = [&] {
+        if (index == shots.size()) {
+            QCoreApplication::exit(failures ? 1 : 0);
+            return;
+        }
+        const Shot &shot = shots[index];
+        // A change of the unit's state reaches the window after the worker's next open attempt.
+        int wait = 400;
+        if (shot.unit != unitState) {
+            setUnit(*unit, shot.unit);
+            unitState = shot.unit;
+            wait = shot.unit == Unit::Connected ? settle : 1600;
+        }
+        if (auto *flag = window.findChild<QPushButton *>(QStringLiteral("pushButton_") + shot.language))
+            flag->click();
+        window.resize(shot.size.isValid() ? shot.size : window.minimumSize().expandedTo(window.minimumSizeHint()));
+        tabs->setCurrentIndex(shot.page);
+        QTimer::singleShot(wait, &window, [&] {
+            const QString file = out.filePath(shots[index].file);
+            if (!shoot(&window).save(file)) {
+                std::fprintf(stderr, "could not write %s\n", qPrintable(file));
+                ++failures;
+            } else {
+                std::printf("%s %dx%d\n", qPrintable(file), window.width(), window.height());
+            }
+            ++index;
+            take();
+        });
+    };
     // The unit connects at once; by then its configuration is in and the
     // scripted pedals are part-way down.
-    for (int page = 0; page < tabs->count() && page < names.size(); ++page) {
-        QTimer::singleShot(settle + page * 1200, &window, [&, page] {
-            tabs->setCurrentIndex(page);
-            // One more moment for the page's first frames.
-            QTimer::singleShot(400, &window, [&, page] {
-                const QString file = out.filePath(names[page]);
-                if (!shoot(&window).save(file)) {
-                    std::fprintf(stderr, "could not write %s\n", qPrintable(file));
-                    ++failures;
-                } else {
-                    std::printf("%s\n", qPrintable(file));
-                }
-                if (page == qMin(tabs->count(), names.size()) - 1)
-                    QCoreApplication::exit(failures ? 1 : 0);
-            });
-        });
-    }
+    QTimer::singleShot(settle, &window, take);
     return app.exec();
 }
