@@ -2,9 +2,56 @@
 // What keeps the window legible: the not-connected notice, tool tips, and sizes that follow the font.
 #include "ui/mainthread.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
 #include "ui/connectiontext.h"
 #include "ui_mainthread.h"
 #include "widgets/noticeoverlay.h"
+
+namespace {
+
+// What the box needs for its widest item, measured as it draws it (its own
+// size hint measures the glyphs' ink, which is a pixel or two short).
+int comboWidthForItems(QComboBox *combo)
+{
+    const QFontMetrics metrics(combo->font());
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        widest = qMax(widest, metrics.horizontalAdvance(combo->itemText(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    const QSize contents(widest, metrics.height());
+    return qMax(combo->sizeHint().width(),
+                combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, combo).width());
+}
+
+int textHeight(const QLabel *label)
+{
+    const QMargins m = label->contentsMargins();
+    return QFontMetrics(label->font()).size(0, label->text()).height() + m.top() + m.bottom()
+           + 2 * label->margin();
+}
+
+// Measured from the text: the label's own heightForWidth never answers less
+// than the minimum height set here before.
+void fitWrappedHeight(QLabel *label)
+{
+    const QMargins m = label->contentsMargins();
+    const int pad = 2 * label->margin();
+    const int width = qMax(1, label->width() - m.left() - m.right() - pad);
+    const int need = QFontMetrics(label->font())
+                         .boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap | int(label->alignment()),
+                                       label->text())
+                         .height()
+                     + m.top() + m.bottom() + pad;
+    if (need != label->minimumHeight())
+        label->setMinimumHeight(need);
+}
+
+} // namespace
 
 void MainThread::setUpLegibility()
 {
@@ -15,10 +62,37 @@ void MainThread::setUpLegibility()
                                      QColor(25, 35, 45, 190));
     notice_picture->hide();
     notice_shape->hide();
+    // A wrapped label says how tall it is at the width it gets whenever
+    // that width changes.
+    for (QLabel *label : {ui->label_2, ui->label_curr_prof, ui->label_6, ui->label_7}) {
+        // Height-for-width makes the grids hand out less than their minimum
+        // at the smallest window size; the label's minimum height does the job.
+        QSizePolicy policy = label->sizePolicy();
+        policy.setHeightForWidth(false);
+        label->setSizePolicy(policy);
+        label->installEventFilter(this);
+    }
+}
+
+bool MainThread::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *label = qobject_cast<QLabel *>(watched);
+    if (label && event->type() == QEvent::Resize)
+        fitWrappedHeight(label);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainThread::retranslateLegibility()
 {
+    // A combo box keeps the smallest width it had in the first language;
+    // its texts of this one must fit.
+    for (QComboBox *combo : {ui->comboBox_CurrProfile, ui->comboBox_gas_profile, ui->comboBox_brake_profile,
+                             ui->comboBox_clutch_profile})
+        combo->setMinimumSize(comboWidthForItems(combo), combo->sizeHint().height());
+    // Bottom-aligned, the label asks for half a line more than its text needs.
+    ui->label_3->setMinimumHeight(textHeight(ui->label_3));
+    for (QLabel *label : {ui->label_2, ui->label_curr_prof, ui->label_6, ui->label_7})
+        fitWrappedHeight(label);
     showConnectionNotice();
 }
 
