@@ -5,7 +5,14 @@
 
 QString FileDialogs::getSaveFileName(QWidget *parent, const QString &caption, const QString &filter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, QString(), filter);
+    // A name typed without a suffix gets .kcf, as the Windows dialog does for
+    // the selected filter; the static getSaveFileName cannot say so.
+    QFileDialog dialog(parent, caption, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("kcf"));
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 QString FileDialogs::getOpenFileName(QWidget *parent, const QString &caption, const QString &filter)

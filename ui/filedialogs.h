@@ -9,6 +9,7 @@ class QWidget;
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
+    // Adds .kcf to a name typed without a suffix.
     virtual QString getSaveFileName(QWidget *parent, const QString &caption, const QString &filter);
     virtual QString getOpenFileName(QWidget *parent, const QString &caption, const QString &filter);
     // The "Unable to open file" box: a single OK button.

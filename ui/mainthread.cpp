@@ -32,8 +32,9 @@ void setUpAxis(AxisCalibrationWidget *axis, const AxisDefaults &d)
     axis->setPins(d.low, d.high);
     axis->setSensorValue(d.sensor);
     axis->setOutputValue(d.output);
-    axis->setPinDragColor(Qt::black);
-    axis->setPinHoverColor(Qt::white);
+    // Black and white marks would vanish on the dark sheet or look like the frame.
+    axis->setPinDragColor(Qt::white);
+    axis->setPinHoverColor(highlightColor());
 }
 
 QString simulatedSuffix() { return MainThread::tr(" (simulated pedal set)"); }

@@ -4,12 +4,14 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
 #include "ui/connectiontext.h"
 #include "ui_mainthread.h"
 #include "widgets/noticeoverlay.h"
+#include "widgets/palette.h"
 
 namespace {
 
@@ -55,6 +57,25 @@ void fitWrappedHeight(QLabel *label)
 
 void MainThread::setUpLegibility()
 {
+    // A four-digit sensor value must sit between its strip's frame lines.
+    for (const AxisControls &a : axes)
+        a.axis->setFixedWidth(qMax(a.axis->minimumWidth(), a.axis->widthForTexts()));
+
+    // The dark sheet's checked button differs from the others by 1.7:1 only.
+    const QString checkedStyle = QStringLiteral("QPushButton:checked { background-color: %1; color: %2;"
+                                                " border: 1px solid %3; }")
+                                     .arg(highlightColor().name(), haloColor().name(), accentColor().name());
+    for (const AxisControls &a : axes)
+        for (QPushButton *button : a.smoothingButtons)
+            button->setStyleSheet(checkedStyle);
+
+    // Each flag names its language in that language, whatever the window shows.
+    ui->pushButton_ru->setToolTip(QStringLiteral("Русский"));
+    ui->pushButton_en->setToolTip(QStringLiteral("English"));
+    ui->pushButton_de->setToolTip(QStringLiteral("Deutsch"));
+    ui->pushButton_fr->setToolTip(QStringLiteral("Français"));
+    ui->pushButton_fi->setToolTip(QStringLiteral("Suomi"));
+
     // The picture stays as it is around the notice; the curves are veiled so
     // that empty curves do not read as wiped ones.
     notice_picture = new NoticeOverlay(ui->label, QStringLiteral("label_connection"), Qt::transparent);
@@ -84,6 +105,21 @@ bool MainThread::eventFilter(QObject *watched, QEvent *event)
 
 void MainThread::retranslateLegibility()
 {
+    ui->pushButton_Linear->setToolTip(tr("Линейная кривая: выход растёт равномерно"));
+    ui->pushButton_arctg->setToolTip(tr("S-образная кривая: плавно в начале и в конце, быстро в середине"));
+    ui->pushButton_exp1->setToolTip(tr("Экспоненциальная кривая: сначала медленно, к концу быстро"));
+    ui->pushButton_exp2->setToolTip(tr("Логарифмическая кривая: сначала быстро, к концу плавно"));
+    ui->pushButton_tg->setToolTip(tr("Кривая тангенса: быстро в начале и в конце, плавно в середине"));
+    ui->pushButton_inverse->setToolTip(tr("Обратная кривая: полностью нажатая педаль даёт ноль"));
+    const QString smoothingTips[] = {
+        tr("Без сглаживания: без задержки, но шум датчика доходит до выхода"),
+        tr("Легкое сглаживание: меньше шума, небольшая задержка"),
+        tr("Сильное сглаживание: меньше всего шума, но заметная задержка"),
+    };
+    for (const AxisControls &a : axes)
+        for (size_t level = 0; level < a.smoothingButtons.size(); ++level)
+            a.smoothingButtons[level]->setToolTip(smoothingTips[level]);
+
     // A combo box keeps the smallest width it had in the first language;
     // its texts of this one must fit.
     for (QComboBox *combo : {ui->comboBox_CurrProfile, ui->comboBox_gas_profile, ui->comboBox_brake_profile,

@@ -10,8 +10,43 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QToolTip>
 
 using namespace AxisGeometry;
+
+namespace {
+
+// Offsets of the one-pixel ring drawn round a text.
+const QPoint ringOffsets[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+
+// A number at the top of its strip, on a plate of the background colour that
+// hides the fills and frame lines behind it.
+void drawPlatedText(QPainter &painter, const QRect &box, const QString &text, const QColor &color)
+{
+    const QFontMetrics metrics(painter.font());
+    const int width = metrics.horizontalAdvance(text) + 2;
+    const QRect plate(box.left() + (box.width() - width) / 2, box.top(), width, metrics.height());
+    painter.fillRect(plate, haloColor());
+    painter.setPen(color);
+    painter.drawText(plate, Qt::AlignCenter, text);
+}
+
+// A caption laid out once, drawn with a one-pixel ring of the background
+// colour round it. The layout is placed by its top; the caption's origin is
+// its baseline.
+void drawRingedCaption(QPainter &painter, const QTextLayout &caption, const QColor &color)
+{
+    if (caption.lineCount() == 0)
+        return;
+    const QPointF top(0, -caption.lineAt(0).ascent());
+    painter.setPen(haloColor());
+    for (const QPoint &d : ringOffsets)
+        caption.draw(&painter, top + d);
+    painter.setPen(color);
+    caption.draw(&painter, top);
+}
+
+} // namespace
 
 AxisCalibrationWidget::AxisCalibrationWidget(QWidget *parent)
     : QWidget(parent)
@@ -79,11 +114,32 @@ void AxisCalibrationWidget::setHighPin(quint16 value)
 
 void AxisCalibrationWidget::setPins(quint16 low, quint16 high)
 {
-    lowPinPos = placedPin(LowPin, low);
-    highPinPos = placedPin(HighPin, high);
+    placePins(low, high);
+    update();
+}
+
+void AxisCalibrationWidget::placePins(quint16 low, quint16 high)
+{
+    // Both from their values: the low pin is limited against where the high
+    // pin goes, not where it was, so a size change in one step keeps both
+    // on their values.
+    const int length = valueAxisLength();
+    const int highAt = pixelOfValue(high, length, margin, maximum, horizontal);
+    lowPinPos = limitPinPosition(LowPin, pixelOfValue(low, length, margin, maximum, horizontal), highAt, length,
+                                 margin, horizontal);
+    highPinPos = limitPinPosition(HighPin, highAt, lowPinPos, length, margin, horizontal);
     lowPinValue = low;
     highPinValue = high;
-    update();
+}
+
+int AxisCalibrationWidget::widthForTexts() const
+{
+    // Each number's box is one strip unit wide; its plate adds a pixel on
+    // either side.
+    const QFontMetrics metrics(font());
+    const int widest = qMax(metrics.horizontalAdvance(QString::number(maximum)),
+                            metrics.horizontalAdvance(QStringLiteral("100%")));
+    return stripCount * (widest + 2);
 }
 
 void AxisCalibrationWidget::setSensorValue(quint16 value)
@@ -294,7 +350,19 @@ void AxisCalibrationWidget::mouseMoveEvent(QMouseEvent *event)
         lowPinColor = pinDragColor;
     if (draggingHigh)
         highPinColor = pinDragColor;
+    showPinValue(event->globalPos(), c);
     update();
+}
+
+void AxisCalibrationWidget::showPinValue(const QPoint &globalPos, int coordinate)
+{
+    // The pin being dragged, else the one under the pointer.
+    const bool low = draggingLow || (!draggingHigh && withinHitRange(coordinate, lowPinPos, pinHitRange));
+    const bool high = !low && (draggingHigh || withinHitRange(coordinate, highPinPos, pinHitRange));
+    if (low || high)
+        QToolTip::showText(globalPos, QString::number(low ? lowPinValue : highPinValue), this);
+    else
+        QToolTip::hideText();
 }
 
 void AxisCalibrationWidget::leaveEvent(QEvent *)
@@ -306,8 +374,8 @@ void AxisCalibrationWidget::leaveEvent(QEvent *)
 
 void AxisCalibrationWidget::resizeEvent(QResizeEvent *event)
 {
-    setLowPin(lowPinValue);
-    setHighPin(highPinValue);
+    placePins(lowPinValue, highPinValue);
+    update();
     QWidget::resizeEvent(event);
 }
 
@@ -359,15 +427,15 @@ void AxisCalibrationWidget::paintEvent(QPaintEvent *event)
 
     prepareCaptions();
 
+    // Every text stands on the background colour (a plate under the numbers,
+    // a ring round the captions), so it keeps its contrast over the bars,
+    // the fills and the frame lines alike.
     painter.save();
-    textColor = percent == 100 ? zoneColor : QColor(Qt::lightGray);
-    penAndBrush(painter, textColor);
-    painter.drawText(layout.percentTextRect(percentTextOffset), Qt::AlignHCenter | Qt::AlignTop,
-                     QString::number(percent) + QLatin1String("%"));
+    textColor = percent == 100 ? QColor(Qt::white) : QColor(Qt::lightGray);
+    drawPlatedText(painter, layout.percentTextRect(percentTextOffset), QString::number(percent) + QLatin1String("%"),
+                   textColor);
     textColor = Qt::lightGray;
-    penAndBrush(painter, textColor);
-    painter.drawText(layout.sensorTextRect(sensorTextOffset), Qt::AlignHCenter | Qt::AlignTop,
-                     QString::number(sensorValue));
+    drawPlatedText(painter, layout.sensorTextRect(sensorTextOffset), QString::number(sensorValue), textColor);
     painter.restore();
 
     penAndBrush(painter, lowPinColor);
@@ -377,17 +445,15 @@ void AxisCalibrationWidget::paintEvent(QPaintEvent *event)
 
     painter.save();
     textColor = Qt::lightGray;
-    penAndBrush(painter, textColor);
     painter.translate(layout.captionOrigin(U + titleOffset, titleAdvance));
     painter.rotate(90);
-    // The layout is placed by its top; the caption's origin is its baseline.
-    titleLayout.draw(&painter, QPointF(0, -titleLayout.lineAt(0).ascent()));
+    drawRingedCaption(painter, titleLayout, textColor);
     painter.restore();
 
-    textColor = layout.lowPinCrowdsCaption(fourSpacesAdvance, lowPinPos) ? QColor(Qt::lightGray) : barColor;
-    penAndBrush(painter, textColor);
+    // The accent itself is too dark to read on the background; its light tint is not.
+    textColor = layout.lowPinCrowdsCaption(fourSpacesAdvance, lowPinPos) ? QColor(Qt::lightGray) : highlightColor();
     painter.translate(layout.captionOrigin(sensorTitleOffset, sensorTitleAdvance));
     painter.rotate(90);
-    sensorTitleLayout.draw(&painter, QPointF(0, -sensorTitleLayout.lineAt(0).ascent()));
+    drawRingedCaption(painter, sensorTitleLayout, textColor);
     painter.end();
 }

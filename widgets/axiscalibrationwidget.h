@@ -32,6 +32,9 @@ public:
     void setLowPin(quint16 value);
     void setHighPin(quint16 value);
     void setPins(quint16 low, quint16 high);
+    // The width at which the four-digit sensor value and "100%" fit their
+    // boxes in the widget's font (vertical orientation).
+    int widthForTexts() const;
     void setSensorValue(quint16 value);
     void setOutputValue(quint16 value);
     void setHorizontal(bool horizontal);
@@ -62,12 +65,14 @@ private:
 
     int valueAxisLength() const;
     quint16 placedPin(char pin, quint16 value) const;
+    void placePins(quint16 low, quint16 high);
     void movePins(int x, int y);
     // Live values repaint only the band that changed, at most once a display frame.
     void repaintLiveBand(int x1, int x2, int oldRow, int newRow, int textLeft, int textWidth);
     void flushLiveRepaint();
     // The captions' layout and the measured advances, kept until a text or font changes.
     void prepareCaptions();
+    void showPinValue(const QPoint &globalPos, int coordinate);
 
     quint16 lowPinValue = 0;
     quint16 highPinValue = FULL_SCALE;

@@ -11,14 +11,21 @@
 
 using namespace CurveGeometry;
 
+namespace {
+// Every other grid line of the editor: a step darker than the rest, still
+// 3.6:1 against the dark background (black would vanish there).
+QColor visibleGridAccent() { return QColor(0x6c, 0x7a, 0x88); }
+} // namespace
+
 CurveEditor::CurveEditor(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::CurveEditor)
     , knobColor(accentColor())
-    , knobHoverColor(Qt::black)
-    , knobDragColor(Qt::lightGray)
+    // Marks light enough to see on the dark background.
+    , knobHoverColor(highlightColor())
+    , knobDragColor(Qt::white)
     , curveColor(accentColor())
-    , gridAccentColor(Qt::black)
+    , gridAccentColor(visibleGridAccent())
     , frameColor(Qt::lightGray)
 {
     ui->setupUi(this);
@@ -59,7 +66,7 @@ void CurveEditor::setReadOnly(bool readOnly)
 {
     editable = !readOnly;
     curveColor = accentColor();
-    gridAccentColor = Qt::black;
+    gridAccentColor = visibleGridAccent();
     update();
 }
 
@@ -167,7 +174,7 @@ void CurveEditor::paintEvent(QPaintEvent *)
         }
     }
 
-    painter.setPen(Qt::black);
+    painter.setPen(Qt::lightGray);
     const QLine axis(K, K, K, Q + K);
     painter.drawLines(&axis, 1);
 

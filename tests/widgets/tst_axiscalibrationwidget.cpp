@@ -4,6 +4,7 @@
 #include "tests/support/axiscalibrationwidgettest.h"
 #include "tests/support/eventcounter.h"
 #include "tests/support/mouse.h"
+#include "device/scale.h"
 #include "widgets/axiscalibrationwidget.h"
 #include "widgets/axisgeometry.h"
 #include "widgets/palette.h"
@@ -419,17 +420,40 @@ private slots:
         w.setHorizontal(false);
         QCOMPARE(Hook::lowPinPos(w), quint16(162));
         QCOMPARE(Hook::highPinPos(w), quint16(487));
-        // The resize places the low pin first, against the high pin's stale
-        // horizontal position, which pushes it to the bottom for now ...
+        // The resize places both pins from their values in the new orientation.
         w.resize(666, 301);
-        QCOMPARE(Hook::lowPinPos(w), quint16(301));
+        QCOMPARE(Hook::lowPinPos(w), quint16(228));
         QCOMPARE(Hook::highPinPos(w), quint16(81));
         QCOMPARE(w.lowPin(), quint16(1000));
         QCOMPARE(w.highPin(), quint16(3000));
-        // ... and the next one puts both where their values belong.
-        w.resize(666, 300);
-        QCOMPARE(Hook::lowPinPos(w), quint16(227));
-        QCOMPARE(Hook::highPinPos(w), quint16(81));
+    }
+
+    // One resize, however large the step, puts both pins on their values
+    // (restoring a maximised window shrinks it in one step).
+    void pinsFollowTheirValuesAfterAnyResize_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        QTest::newRow("shrink, close pins") << 1000 << 200 << 2000 << 2100;
+        QTest::newRow("shrink, wide pins") << 900 << 300 << 100 << 4000;
+        QTest::newRow("shrink to a sliver") << 600 << 60 << 1500 << 3500;
+        QTest::newRow("grow, close pins") << 200 << 1000 << 2000 << 2100;
+        QTest::newRow("grow, wide pins") << 300 << 900 << 0 << 4095;
+    }
+    void pinsFollowTheirValuesAfterAnyResize()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, low);
+        QFETCH(int, high);
+        AxisCalibrationWidget w;
+        showAt(w, 120, from, false);
+        w.setPins(quint16(low), quint16(high));
+        w.resize(120, to);
+        QCOMPARE(int(Hook::lowPinPos(w)), AxisGeometry::pixelOfValue(low, to, 0, FULL_SCALE, false));
+        QCOMPARE(int(Hook::highPinPos(w)), AxisGeometry::pixelOfValue(high, to, 0, FULL_SCALE, false));
     }
 
     void pinColours()

@@ -71,7 +71,7 @@ private slots:
                                           << QVector<QPoint>{{30, 260}, {30, 150}, {30, 100}, {30, 70}, {30, 50}, {30, 30}, {30, 44}, {30, 45}}
                                           << QVector<int>{Grey, Zone, Zone, Grey, Grey, Background, Background, Grey};
         QTest::newRow("v at full scale") << false << 4095
-                                         << QVector<QPoint>{{30, 20}, {30, 150}, {30, 260}}
+                                         << QVector<QPoint>{{30, 40}, {30, 150}, {30, 260}}
                                          << QVector<int>{Grey, Zone, Grey};
         QTest::newRow("h below low pin") << true << 500
                                          << QVector<QPoint>{{40, 24}, {120, 24}, {300, 24}}
@@ -124,8 +124,9 @@ private slots:
                     QCOMPARE(img.pixelColor(x, 24), background(w));
             }
         } else {
-            // Inside the pin strip, clear of the texts at the top and the pins' rows.
-            for (int y = 20; y < 297; ++y) {
+            // Inside the pin strip, clear of the sensor value's plate at the
+            // top and the pins' rows.
+            for (int y = QFontMetrics(w.font()).height(); y < 297; ++y) {
                 if ((y < 223 || y > 227) && (y < 80 || y > 84))
                     QCOMPARE(img.pixelColor(30, y), background(w));
             }
@@ -168,10 +169,12 @@ private slots:
         }
     }
 
+    // White at full scale, so a full brake stands out; light grey below.
+    // (The accent colour it once had read 1.04:1 on the full bar.)
     void percentTextColour_data()
     {
         QTest::addColumn<int>("output");
-        QTest::addColumn<bool>("accent");
+        QTest::addColumn<bool>("full");
         QTest::newRow("4095 is 100 %") << 4095 << true;
         QTest::newRow("5000 is 100 %") << 5000 << true;
         QTest::newRow("4094 is 99 %") << 4094 << false;
@@ -182,16 +185,15 @@ private slots:
         if (!fontsAvailable())
             QSKIP("no fonts to draw text with");
         QFETCH(int, output);
-        QFETCH(bool, accent);
+        QFETCH(bool, full);
         AxisCalibrationWidget w;
         prepare(w, false);
         w.setOutputValue(quint16(output));
         const QImage img = w.grab().toImage();
         // The percent box starts at 10 + 40; the pins stay far below.
         const QRect textArea(QPoint(50, 0), QPoint(89, 40));
-        QCOMPARE(countColour(img, textArea, zone) > 0, accent);
-        if (!accent)
-            QVERIFY(countColour(img, textArea, grey) > 0);
+        QCOMPARE(countColour(img, textArea, QColor(Qt::white)) > 0, full);
+        QCOMPARE(countColour(img, textArea, zone), 0);
     }
 
     void sensorCaptionColour_data()
@@ -236,11 +238,16 @@ private slots:
         w.setSensorTitle(QStringLiteral("Sensor"));
         w.update();
         const QImage with = w.grab().toImage();
-        const QColor want = crowded ? grey : QColor(Qt::green);
+        // Crowded: light grey; otherwise the accent's light tint (the bar
+        // colour itself is too dark to read on the background). The ring
+        // round the caption is the background colour.
+        const QColor want = crowded ? grey : highlightColor();
         int caption = 0;
         for (int y = 0; y < with.height(); ++y) {
             for (int x = 0; x < with.width(); ++x) {
                 if (with.pixelColor(x, y) == without.pixelColor(x, y))
+                    continue;
+                if (with.pixelColor(x, y) == haloColor())
                     continue;
                 ++caption;
                 QCOMPARE(with.pixelColor(x, y), want);

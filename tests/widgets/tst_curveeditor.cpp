@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(e.knobs[7].rect.topLeft(), e.knobs[7].position);
         // Unmoved, it shows whether the pointer is over it.
         const bool over = QRect(96, 182, 16, 16).contains(QPoint(100, y));
-        QCOMPARE(e.knobs[7].color, moves ? QColor(Qt::lightGray) : over ? QColor(Qt::black) : accent);
+        QCOMPARE(e.knobs[7].color, moves ? QColor(Qt::white) : over ? highlightColor() : accent);
         for (int j = 0; j < 16; ++j) {
             if (j != 7)
                 QCOMPARE(e.knobs[j].value, quint16(0));
@@ -208,7 +208,7 @@ private slots:
         CurveEditor e;
         show(e);
         TestMouse::move(&e, QPoint(100, 185), Qt::NoButton);
-        QCOMPARE(e.knobs[7].color, QColor(Qt::black));
+        QCOMPARE(e.knobs[7].color, highlightColor());
         QCOMPARE(e.knobs[6].color, accent);
         TestMouse::move(&e, QPoint(100, 100), Qt::NoButton);
         QCOMPARE(e.knobs[7].color, accent);
