@@ -74,7 +74,6 @@ protected slots:
 
 protected:
     void changeEvent(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void update_ro_shapes();

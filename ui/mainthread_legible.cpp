@@ -37,20 +37,31 @@ int textHeight(const QLabel *label)
            + 2 * label->margin();
 }
 
-// Measured from the text: the label's own heightForWidth never answers less
-// than the minimum height set here before.
-void fitWrappedHeight(QLabel *label)
+// A wrapped label takes at most two lines: it gets the narrowest width at
+// which its text does, and the height of its text at that width. Fixed
+// whatever the grid does later, so a page that is not shown (and so not laid
+// out) holds the same minimum as one that is.
+void fitToTwoLines(QLabel *label)
 {
+    // QLabel answers heightForWidth with at least its minimum size, so that
+    // is dropped for the question.
+    label->setMinimumSize(0, 0);
+    // Its size hint may already wrap; this is the text on one line.
     const QMargins m = label->contentsMargins();
-    const int pad = 2 * label->margin();
-    const int width = qMax(1, label->width() - m.left() - m.right() - pad);
-    const int need = QFontMetrics(label->font())
-                         .boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap | int(label->alignment()),
-                                       label->text())
-                         .height()
-                     + m.top() + m.bottom() + pad;
-    if (need != label->minimumHeight())
-        label->setMinimumHeight(need);
+    const int oneLine = label->fontMetrics().horizontalAdvance(label->text()) + m.left() + m.right()
+                        + 2 * label->margin() + 1;
+    const int twoLines = label->fontMetrics().boundingRect(QRect(0, 0, 1 << 16, 1 << 16), 0, QStringLiteral("A\nA")).height()
+                         + m.top() + m.bottom() + 2 * label->margin();
+    int narrow = label->minimumSizeHint().width();
+    int wide = qMax(narrow, oneLine);
+    while (narrow < wide) {
+        const int mid = (narrow + wide) / 2;
+        if (label->heightForWidth(mid) <= twoLines)
+            wide = mid;
+        else
+            narrow = mid + 1;
+    }
+    label->setMinimumSize(wide, label->heightForWidth(wide));
 }
 
 } // namespace
@@ -83,24 +94,13 @@ void MainThread::setUpLegibility()
                                      QColor(25, 35, 45, 190));
     notice_picture->hide();
     notice_shape->hide();
-    // A wrapped label says how tall it is at the width it gets whenever
-    // that width changes.
     for (QLabel *label : {ui->label_2, ui->label_curr_prof, ui->label_6, ui->label_7}) {
         // Height-for-width makes the grids hand out less than their minimum
-        // at the smallest window size; the label's minimum height does the job.
+        // at the smallest window size; the label's minimum size does the job.
         QSizePolicy policy = label->sizePolicy();
         policy.setHeightForWidth(false);
         label->setSizePolicy(policy);
-        label->installEventFilter(this);
     }
-}
-
-bool MainThread::eventFilter(QObject *watched, QEvent *event)
-{
-    auto *label = qobject_cast<QLabel *>(watched);
-    if (label && event->type() == QEvent::Resize)
-        fitWrappedHeight(label);
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainThread::retranslateLegibility()
@@ -128,7 +128,7 @@ void MainThread::retranslateLegibility()
     // Bottom-aligned, the label asks for half a line more than its text needs.
     ui->label_3->setMinimumHeight(textHeight(ui->label_3));
     for (QLabel *label : {ui->label_2, ui->label_curr_prof, ui->label_6, ui->label_7})
-        fitWrappedHeight(label);
+        fitToTwoLines(label);
     showConnectionNotice();
 }
 

@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>Профиль 2</source>
-        <translation>Profill 2</translation>
+        <translation>Profil 2</translation>
     </message>
     <message>
         <source>Профиль 3</source>
-        <translation>Profill 3</translation>
+        <translation>Profil 3</translation>
     </message>
     <message>
         <source>Профиль оси газа</source>
@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Korvanta Config Files (*.kcf);;All Files (*)</source>
-        <translation>Korvanta-Konfigurationsdateien (*.kcf);;All Files (*)</translation>
+        <translation>Korvanta-Konfigurationsdateien (*.kcf);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Unable to open file</source>
@@ -200,6 +200,64 @@ Die Datei trotzdem an die Pedale senden?</translation>
     <message>
         <source>Педали не подтвердили изменение</source>
         <translation>Die Pedale haben die Änderung nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>Педали не найдены.
+Подключите педали KORVANTA° к порту USB.</source>
+        <translation>Keine Pedale gefunden.
+Schließen Sie die KORVANTA°-Pedale an einen USB-Anschluss an.</translation>
+    </message>
+    <message>
+        <source>Педали найдены, но открыть их не удалось.
+Возможно, их занимает другая программа: закройте её.</source>
+        <translation>Die Pedale wurden gefunden, konnten aber nicht geöffnet werden.
+Möglicherweise verwendet ein anderes Programm sie: Schließen Sie dieses Programm.</translation>
+    </message>
+    <message>
+        <source>Педали найдены (%1), но открыть их нет прав.
+Доступ даёт правило udev, которое ставит пакет:
+%2
+При сборке из исходного кода установите правило туда и примените его:</source>
+        <translation>Die Pedale wurden gefunden (%1), aber Sie dürfen sie nicht öffnen.
+Die udev-Regel, die das Paket installiert, gewährt den Zugriff:
+%2
+Wenn Sie selbst aus dem Quellcode gebaut haben, installieren Sie die Regel dort und wenden Sie sie an:</translation>
+    </message>
+    <message>
+        <source>Линейная кривая: выход растёт равномерно</source>
+        <translation>Lineare Kurve: die Ausgabe steigt gleichmäßig</translation>
+    </message>
+    <message>
+        <source>S-образная кривая: плавно в начале и в конце, быстро в середине</source>
+        <translation>S-Kurve: sanft an beiden Enden, schnell in der Mitte</translation>
+    </message>
+    <message>
+        <source>Экспоненциальная кривая: сначала медленно, к концу быстро</source>
+        <translation>Exponentielle Kurve: anfangs langsam, zum Ende hin schnell</translation>
+    </message>
+    <message>
+        <source>Логарифмическая кривая: сначала быстро, к концу плавно</source>
+        <translation>Logarithmische Kurve: anfangs schnell, zum Ende hin sanft</translation>
+    </message>
+    <message>
+        <source>Кривая тангенса: быстро в начале и в конце, плавно в середине</source>
+        <translation>Tangenskurve: schnell an beiden Enden, sanft in der Mitte</translation>
+    </message>
+    <message>
+        <source>Обратная кривая: полностью нажатая педаль даёт ноль</source>
+        <translation>Umgekehrte Kurve: das ganz durchgetretene Pedal ergibt null</translation>
+    </message>
+    <message>
+        <source>Без сглаживания: без задержки, но шум датчика доходит до выхода</source>
+        <translation>Keine Glättung: keine Verzögerung, aber das Rauschen des Sensors erreicht die Ausgabe</translation>
+    </message>
+    <message>
+        <source>Легкое сглаживание: меньше шума, небольшая задержка</source>
+        <translation>Leichte Glättung: weniger Rauschen, etwas Verzögerung</translation>
+    </message>
+    <message>
+        <source>Сильное сглаживание: меньше всего шума, но заметная задержка</source>
+        <translation>Starke Glättung: am wenigsten Rauschen, aber eine spürbare Verzögerung</translation>
     </message>
 </context>
 </TS>

@@ -201,5 +201,63 @@ Send the file to the pedals anyway?</translation>
         <source>Педали не подтвердили изменение</source>
         <translation>The pedals did not confirm the change</translation>
     </message>
+    <message>
+        <source>Педали не найдены.
+Подключите педали KORVANTA° к порту USB.</source>
+        <translation>No pedal set found.
+Plug the KORVANTA° pedal set into a USB port.</translation>
+    </message>
+    <message>
+        <source>Педали найдены, но открыть их не удалось.
+Возможно, их занимает другая программа: закройте её.</source>
+        <translation>The pedal set was found but could not be opened.
+Another program may be using it: close that program.</translation>
+    </message>
+    <message>
+        <source>Педали найдены (%1), но открыть их нет прав.
+Доступ даёт правило udev, которое ставит пакет:
+%2
+При сборке из исходного кода установите правило туда и примените его:</source>
+        <translation>The pedal set was found (%1) but you may not open it.
+The udev rule that the package installs gives access:
+%2
+After a build from source, install the rule there and apply it:</translation>
+    </message>
+    <message>
+        <source>Линейная кривая: выход растёт равномерно</source>
+        <translation>Linear curve: the output rises evenly</translation>
+    </message>
+    <message>
+        <source>S-образная кривая: плавно в начале и в конце, быстро в середине</source>
+        <translation>S-curve: gentle at both ends, quick in the middle</translation>
+    </message>
+    <message>
+        <source>Экспоненциальная кривая: сначала медленно, к концу быстро</source>
+        <translation>Exponential curve: slow at first, quick towards the end</translation>
+    </message>
+    <message>
+        <source>Логарифмическая кривая: сначала быстро, к концу плавно</source>
+        <translation>Logarithmic curve: quick at first, gentle towards the end</translation>
+    </message>
+    <message>
+        <source>Кривая тангенса: быстро в начале и в конце, плавно в середине</source>
+        <translation>Tangent curve: quick at both ends, gentle in the middle</translation>
+    </message>
+    <message>
+        <source>Обратная кривая: полностью нажатая педаль даёт ноль</source>
+        <translation>Inverse curve: the fully pressed pedal gives zero</translation>
+    </message>
+    <message>
+        <source>Без сглаживания: без задержки, но шум датчика доходит до выхода</source>
+        <translation>No smoothing: no delay, but the sensor&apos;s noise reaches the output</translation>
+    </message>
+    <message>
+        <source>Легкое сглаживание: меньше шума, небольшая задержка</source>
+        <translation>Light smoothing: less noise, a little delay</translation>
+    </message>
+    <message>
+        <source>Сильное сглаживание: меньше всего шума, но заметная задержка</source>
+        <translation>Strong smoothing: the least noise, but a noticeable delay</translation>
+    </message>
 </context>
 </TS>

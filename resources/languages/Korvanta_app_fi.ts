@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Korvanta Config Files (*.kcf);;All Files (*)</source>
-        <translation>Korvanta asetukset (*.kcf);;All Files (*)</translation>
+        <translation>Korvanta asetukset (*.kcf);;Kaikki tiedostot (*)</translation>
     </message>
     <message>
         <source>Unable to open file</source>
@@ -200,6 +200,64 @@ Lähetetäänkö tiedosto polkimille silti?</translation>
     <message>
         <source>Педали не подтвердили изменение</source>
         <translation>Polkimet eivät vahvistaneet muutosta</translation>
+    </message>
+    <message>
+        <source>Педали не найдены.
+Подключите педали KORVANTA° к порту USB.</source>
+        <translation>Polkimia ei löytynyt.
+Kytke KORVANTA°-polkimet USB-porttiin.</translation>
+    </message>
+    <message>
+        <source>Педали найдены, но открыть их не удалось.
+Возможно, их занимает другая программа: закройте её.</source>
+        <translation>Polkimet löytyivät, mutta niitä ei voitu avata.
+Jokin toinen ohjelma saattaa käyttää niitä: sulje se.</translation>
+    </message>
+    <message>
+        <source>Педали найдены (%1), но открыть их нет прав.
+Доступ даёт правило udev, которое ставит пакет:
+%2
+При сборке из исходного кода установите правило туда и примените его:</source>
+        <translation>Polkimet löytyivät (%1), mutta sinulla ei ole oikeutta avata niitä.
+Paketin asentama udev-sääntö antaa käyttöoikeuden:
+%2
+Jos käänsit ohjelman itse lähdekoodista, asenna sääntö sinne ja ota se käyttöön:</translation>
+    </message>
+    <message>
+        <source>Линейная кривая: выход растёт равномерно</source>
+        <translation>Lineaarinen käyrä: lähtö kasvaa tasaisesti</translation>
+    </message>
+    <message>
+        <source>S-образная кривая: плавно в начале и в конце, быстро в середине</source>
+        <translation>S-käyrä: loiva molemmista päistä, jyrkkä keskeltä</translation>
+    </message>
+    <message>
+        <source>Экспоненциальная кривая: сначала медленно, к концу быстро</source>
+        <translation>Eksponentiaalinen käyrä: alussa hidas, lopussa nopea</translation>
+    </message>
+    <message>
+        <source>Логарифмическая кривая: сначала быстро, к концу плавно</source>
+        <translation>Logaritminen käyrä: alussa nopea, lopussa loiva</translation>
+    </message>
+    <message>
+        <source>Кривая тангенса: быстро в начале и в конце, плавно в середине</source>
+        <translation>Tangenttikäyrä: jyrkkä molemmista päistä, loiva keskeltä</translation>
+    </message>
+    <message>
+        <source>Обратная кривая: полностью нажатая педаль даёт ноль</source>
+        <translation>Käänteinen käyrä: pohjaan painettu poljin antaa nollan</translation>
+    </message>
+    <message>
+        <source>Без сглаживания: без задержки, но шум датчика доходит до выхода</source>
+        <translation>Ei tasoitusta: ei viivettä, mutta anturin kohina näkyy lähdössä</translation>
+    </message>
+    <message>
+        <source>Легкое сглаживание: меньше шума, небольшая задержка</source>
+        <translation>Kevyt tasoitus: vähemmän kohinaa, hieman viivettä</translation>
+    </message>
+    <message>
+        <source>Сильное сглаживание: меньше всего шума, но заметная задержка</source>
+        <translation>Vahva tasoitus: vähiten kohinaa, mutta huomattava viive</translation>
     </message>
 </context>
 </TS>

@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>Load config</source>
-        <translation>charger la configuration</translation>
+        <translation>Charger la configuration</translation>
     </message>
     <message>
         <source>Профилирование</source>
@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Korvanta Config Files (*.kcf);;All Files (*)</source>
-        <translation>Fichiers de configuration Korvanta (*.kcf);;All Files (*)</translation>
+        <translation>Fichiers de configuration Korvanta (*.kcf);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Unable to open file</source>
@@ -200,6 +200,64 @@ Envoyer quand même le fichier aux pédales ?</translation>
     <message>
         <source>Педали не подтвердили изменение</source>
         <translation>Les pédales n'ont pas confirmé la modification</translation>
+    </message>
+    <message>
+        <source>Педали не найдены.
+Подключите педали KORVANTA° к порту USB.</source>
+        <translation>Aucun pédalier trouvé.
+Branchez le pédalier KORVANTA° sur un port USB.</translation>
+    </message>
+    <message>
+        <source>Педали найдены, но открыть их не удалось.
+Возможно, их занимает другая программа: закройте её.</source>
+        <translation>Le pédalier a été trouvé mais n&apos;a pas pu être ouvert.
+Un autre programme l&apos;utilise peut-être : fermez ce programme.</translation>
+    </message>
+    <message>
+        <source>Педали найдены (%1), но открыть их нет прав.
+Доступ даёт правило udev, которое ставит пакет:
+%2
+При сборке из исходного кода установите правило туда и примените его:</source>
+        <translation>Le pédalier a été trouvé (%1) mais vous n&apos;avez pas le droit de l&apos;ouvrir.
+La règle udev installée par le paquet donne l&apos;accès :
+%2
+Si vous avez compilé depuis les sources, installez la règle à cet endroit et appliquez-la :</translation>
+    </message>
+    <message>
+        <source>Линейная кривая: выход растёт равномерно</source>
+        <translation>Courbe linéaire : la sortie augmente régulièrement</translation>
+    </message>
+    <message>
+        <source>S-образная кривая: плавно в начале и в конце, быстро в середине</source>
+        <translation>Courbe en S : douce aux deux extrémités, rapide au milieu</translation>
+    </message>
+    <message>
+        <source>Экспоненциальная кривая: сначала медленно, к концу быстро</source>
+        <translation>Courbe exponentielle : lente au début, rapide vers la fin</translation>
+    </message>
+    <message>
+        <source>Логарифмическая кривая: сначала быстро, к концу плавно</source>
+        <translation>Courbe logarithmique : rapide au début, douce vers la fin</translation>
+    </message>
+    <message>
+        <source>Кривая тангенса: быстро в начале и в конце, плавно в середине</source>
+        <translation>Courbe tangente : rapide aux deux extrémités, douce au milieu</translation>
+    </message>
+    <message>
+        <source>Обратная кривая: полностью нажатая педаль даёт ноль</source>
+        <translation>Courbe inversée : la pédale enfoncée à fond donne zéro</translation>
+    </message>
+    <message>
+        <source>Без сглаживания: без задержки, но шум датчика доходит до выхода</source>
+        <translation>Sans lissage : aucun retard, mais le bruit du capteur atteint la sortie</translation>
+    </message>
+    <message>
+        <source>Легкое сглаживание: меньше шума, небольшая задержка</source>
+        <translation>Lissage léger : moins de bruit, un peu de retard</translation>
+    </message>
+    <message>
+        <source>Сильное сглаживание: меньше всего шума, но заметная задержка</source>
+        <translation>Lissage fort : le moins de bruit, mais un retard sensible</translation>
     </message>
 </context>
 </TS>

@@ -31,15 +31,18 @@
     </message>
     <message>
         <source>Без сглаживания</source>
-        <translation type="unfinished"></translation>
+        <translation>Без
+сглаживания</translation>
     </message>
     <message>
         <source>Легкое сглажив</source>
-        <translation type="unfinished"></translation>
+        <translation>Легкое
+сглаживание</translation>
     </message>
     <message>
         <source>Сильное сглажив</source>
-        <translation type="unfinished"></translation>
+        <translation>Сильное
+сглаживание</translation>
     </message>
     <message>
         <source>Save config</source>
@@ -107,7 +110,7 @@
     </message>
     <message>
         <source>Korvanta Config Files (*.kcf);;All Files (*)</source>
-        <translation>Конфигурационные файлы Korvanta (*.kcf);;All Files (*)</translation>
+        <translation>Конфигурационные файлы Korvanta (*.kcf);;Все файлы (*)</translation>
     </message>
     <message>
         <source>Unable to open file</source>
@@ -197,6 +200,58 @@
     </message>
     <message>
         <source>Педали не подтвердили изменение</source>
+    </message>
+    <message>
+        <source>Педали не найдены.
+Подключите педали KORVANTA° к порту USB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Педали найдены, но открыть их не удалось.
+Возможно, их занимает другая программа: закройте её.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Педали найдены (%1), но открыть их нет прав.
+Доступ даёт правило udev, которое ставит пакет:
+%2
+При сборке из исходного кода установите правило туда и примените его:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Линейная кривая: выход растёт равномерно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S-образная кривая: плавно в начале и в конце, быстро в середине</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Экспоненциальная кривая: сначала медленно, к концу быстро</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Логарифмическая кривая: сначала быстро, к концу плавно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кривая тангенса: быстро в начале и в конце, плавно в середине</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обратная кривая: полностью нажатая педаль даёт ноль</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Без сглаживания: без задержки, но шум датчика доходит до выхода</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Легкое сглаживание: меньше шума, небольшая задержка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сильное сглаживание: меньше всего шума, но заметная задержка</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -39,7 +39,7 @@ Texts textsFor(const QString &language)
                 "Profile 2"};
     if (language == "de")
         return {germanTitle, "Konfiguration speichern", "Gaspedal", "Sensor", "Gaspedal", "Bremse", "Kupplung",
-                "Kalibrierung", "Profill 2"};
+                "Kalibrierung", "Profil 2"};
     if (language == "fr")
         return {"Utilitaire de réglage de la pédale KORVANTA°", "Enregistrer la configuration", "Accélérateur",
                 "Détecteur", "Accélérateur", "Frein", "Embrayage", "Calibrage", "Profil 2"};

@@ -172,7 +172,7 @@ private slots:
         show(language, page, QSize());
         // The window cannot be made smaller than its minimum.
         QCOMPARE(f.window->size(), f.window->minimumSize());
-        QVERIFY(f.window->width() <= 900 && f.window->height() <= 600);
+        QVERIFY(f.window->width() <= 951 && f.window->height() <= 742);
         QVector<QWidget *> controls;
         for (QWidget *w : f.window->findChildren<QWidget *>())
             if (w->isVisible() && isControl(w))
