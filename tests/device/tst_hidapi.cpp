@@ -27,6 +27,8 @@ private slots:
         QVector<bool> connected;
         QVector<GamepadPacket> gamepads;
         QVector<SensorPacket> sensors;
+        QVector<ConnectionState> states;
+        connect(worker, &Worker::putConnectionState, &window, [&](ConnectionState c, QString) { states << c; });
         connect(&thread, &QThread::started, worker, &Worker::processData);
         connect(worker, &Worker::putConnectedDeviceInfo, &window, [&](bool c) { connected << c; });
         connect(worker, &Worker::putGamepadPacket, &window, [&](GamepadPacket p) { gamepads << p; });
@@ -35,6 +37,10 @@ private slots:
 
         QTRY_VERIFY_WITH_TIMEOUT(connected.size() >= 2, 20000);
         QVERIFY(!connected.contains(true));
+        // Nothing attached is told apart from an attached unit that may not be opened.
+        QVERIFY(!states.isEmpty());
+        for (ConnectionState c : states)
+            QCOMPARE(c, ConnectionState::Absent);
         QVERIFY(!gamepads.isEmpty() && !sensors.isEmpty());
         for (const GamepadPacket &p : gamepads)
             QVERIFY(p.bytes == zeroGamepadPacket().bytes);
@@ -44,6 +50,14 @@ private slots:
         worker->requestStop();
         QVERIFY(thread.wait(20000));
         delete worker;
+    }
+
+    void noUnitIsNotFound()
+    {
+        const std::unique_ptr<HidLink> link = makeHidapiLink();
+        QVERIFY(!link->open());
+        QCOMPARE(int(link->lastOpenFailure().kind), int(OpenFailure::Kind::NotFound));
+        QVERIFY(link->lastOpenFailure().path.empty());
     }
 };
 

@@ -4,10 +4,12 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstring>
 #include <functional>
@@ -536,6 +538,42 @@ private slots:
 #else
         QSKIP("needs a per-process file size limit");
 #endif
+    }
+
+    // The real save dialog, answered by typing a name: one without a suffix
+    // gets .kcf, one with a suffix keeps it.
+    void saveDialogAddsTheDefaultSuffix_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("no suffix") << "tuned" << "tuned.kcf";
+        QTest::newRow("kcf") << "tuned.kcf" << "tuned.kcf";
+        QTest::newRow("other suffix") << "tuned.bin" << "tuned.bin";
+    }
+    void saveDialogAddsTheDefaultSuffix()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        QString suffix;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            answer.stop();
+            suffix = dialog->defaultSuffix();
+            dialog->setDirectory(dir->path());
+            dialog->selectFile(typed);
+            // accept() is protected in QFileDialog; the slot is reachable by name.
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        answer.start(20);
+        FileDialogs dialogs;
+        const QString name = dialogs.getSaveFileName(nullptr, QStringLiteral("Save Config File"),
+                                                     QStringLiteral("Korvanta Config Files (*.kcf);;All Files (*)"));
+        QCOMPARE(suffix, QStringLiteral("kcf"));
+        QCOMPARE(QFileInfo(name).fileName(), saved);
+        QCOMPARE(QFileInfo(name).absolutePath(), QDir(dir->path()).absolutePath());
     }
 };
 

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: MIT
+// Why the unit is not connected, as the window tells it: absent, present without access, connected.
+#include <QLabel>
+
+#include "tests/support/windowfixture.h"
+#include "ui/connectiontext.h"
+
+class ConnectionTest : public QObject {
+    Q_OBJECT
+
+private:
+    WindowFixture f;
+
+    QLabel *notice() const { return f.child<QLabel>("label_connection"); }
+    QLabel *shapeNotice() const { return f.child<QLabel>("label_connection_shape"); }
+
+    // The unit as the operating system would show it from now on; the worker
+    // notices at its next open.
+    void play(bool present, bool access)
+    {
+        f.unit->unplug();
+        f.unit->setAccessDenied(!access);
+        if (present)
+            f.unit->replug();
+    }
+
+    void waitForText(const QString &start)
+    {
+        const bool shown = QTest::qWaitFor([&] { return notice()->isVisible() && notice()->text().startsWith(start); },
+                                           20000);
+        QVERIFY2(shown, qPrintable(notice()->text()));
+    }
+
+    // Both notices say the same, the editing controls are off and the
+    // status text stays as it is without a unit.
+    void checkNotConnected()
+    {
+        QVERIFY(shapeNotice());
+        QCOMPARE(shapeNotice()->text(), notice()->text());
+        // On the page not shown it is visible as soon as that page is.
+        QVERIFY(shapeNotice()->isVisibleTo(f.child("widget_shape")));
+        QCOMPARE(f.status(), QStringLiteral("App version: 1.2"));
+        for (const char *name : editingControls)
+            QVERIFY2(!f.child(name)->isEnabled(), name);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(f.startWithUnit());
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    }
+
+    void connectedShowsNoNotice()
+    {
+        QVERIFY(notice());
+        QVERIFY(!notice()->isVisible());
+        QVERIFY(!shapeNotice()->isVisibleTo(f.child("widget_shape")));
+        QVERIFY(f.status().contains(QStringLiteral("FW version")));
+    }
+
+    void presentWithoutAccessNamesTheNodeAndTheFix()
+    {
+        play(true, false);
+        waitForText(QStringLiteral("The pedal set was found (/dev/hidraw3)"));
+        const QString text = notice()->text();
+        QVERIFY2(text.contains(QLatin1String(UdevRuleFile)), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("sudo udevadm control --reload-rules\n")));
+        QVERIFY(text.contains(QStringLiteral("sudo udevadm trigger \\\n    --subsystem-match=hidraw --action=change")));
+        checkNotConnected();
+        // Held as a label's text, so it follows the language.
+        f.button("pushButton_ru")->click();
+        QTRY_VERIFY(notice()->text().startsWith(QStringLiteral("Педали найдены (/dev/hidraw3), но открыть их нет прав.")));
+        QCOMPARE(shapeNotice()->text(), notice()->text());
+        f.button("pushButton_en")->click();
+        QTRY_VERIFY(notice()->text().startsWith(QStringLiteral("The pedal set was found")));
+    }
+
+    void absentAsksForThePlug()
+    {
+        play(false, true);
+        waitForText(QStringLiteral("No pedal set found.\nPlug the KORVANTA° pedal set into a USB port."));
+        checkNotConnected();
+    }
+
+    void connectedAgainHidesTheNotices()
+    {
+        play(true, true);
+        QVERIFY(QTest::qWaitFor([&] { return !notice()->isVisible() && f.button("pushButton_save")->isEnabled(); },
+                                20000));
+        QVERIFY(!shapeNotice()->isVisibleTo(f.child("widget_shape")));
+        QVERIFY(f.status().contains(QStringLiteral("FW version")));
+    }
+
+    // The Windows build says the unit is held, not how udev works.
+    void windowsTextTellsOfAnotherProgram()
+    {
+        const QString text = connectionNotice(ConnectionState::NoAccess, QString(), NoticePlatform::Windows);
+        QVERIFY(text.contains(QStringLiteral("could not be opened")));
+        QVERIFY(text.contains(QStringLiteral("Another program")));
+        QVERIFY(!text.contains(QStringLiteral("udev")));
+        QVERIFY(connectionNotice(ConnectionState::Connected, QString()).isEmpty());
+    }
+};
+
+QTEST_MAIN(ConnectionTest)
+#include "tst_connection.moc"
