@@ -11,8 +11,11 @@ BUILD_PKGS=(build-essential cmake pkg-config qtbase5-dev qttools5-dev qttools5-d
             libhidapi-dev python3-qdarkstyle)
 # The Windows core tests: MinGW cross compiler and 32-bit Wine. Fuzzing and
 # sanitizers: clang with its runtimes.
+# The spell check of the window's texts: hunspell with the Russian, English,
+# German and French dictionaries, Voikko for Finnish.
 TEST_PKGS=(g++-mingw-w64-i686 wine clang libclang-rt-14-dev xvfb xauth
-           debootstrap desktop-file-utils appstream file)
+           debootstrap desktop-file-utils appstream file
+           hunspell hunspell-ru hunspell-en-us hunspell-de-de hunspell-fr voikko-fi libvoikko-dev)
 
 want=("${BUILD_PKGS[@]}")
 if [ "${1:-}" = "--test" ]; then want+=("${TEST_PKGS[@]}" "wine32:i386"); fi

@@ -241,7 +241,7 @@ Wenn Sie selbst aus dem Quellcode gebaut haben, installieren Sie die Regel dort 
     </message>
     <message>
         <source>Кривая тангенса: быстро в начале и в конце, плавно в середине</source>
-        <translation>Tangenskurve: schnell an beiden Enden, sanft in der Mitte</translation>
+        <translation>Tangens-Kurve: schnell an beiden Enden, sanft in der Mitte</translation>
     </message>
     <message>
         <source>Обратная кривая: полностью нажатая педаль даёт ноль</source>
