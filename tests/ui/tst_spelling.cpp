@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QXmlStreamReader>
 
 #include "tests/support/windowfixture.h"
 #include "ui/connectiontext.h"
@@ -19,14 +20,15 @@ namespace {
 // the flags' own names for their languages; and the catalogues' loanwords the
 // dictionaries lack: the English "config" and "FW" every language shows, the
 // German title's "Setting" and tab "Profiling", the Russian "Пресеты" and the
-// French "Préconfigurations".
+// French "Préconfigurations"; and "переподключите" (reconnect), a right
+// Russian word the dictionary does not know.
 const QStringList allowedNames = {
     QStringLiteral("KORVANTA"), QStringLiteral("Korvanta"),         QStringLiteral("USB"),
     QStringLiteral("udev"),     QStringLiteral("Русский"),          QStringLiteral("English"),
     QStringLiteral("Deutsch"),  QStringLiteral("Français"),         QStringLiteral("Suomi"),
     QStringLiteral("config"),   QStringLiteral("Config"),           QStringLiteral("FW"),
     QStringLiteral("Setting"),  QStringLiteral("Profiling"),        QStringLiteral("Пресеты"),
-    QStringLiteral("Préconfigurations"),
+    QStringLiteral("Préconfigurations"), QStringLiteral("переподключите"),
 };
 
 struct Language {
@@ -100,6 +102,33 @@ QStringList voikkoRejects(const QStringList &words, QString *error)
 #endif
 }
 
+// Every text the catalogue gives in that language, those only message boxes
+// show included. Untranslated entries show their source, which is Russian
+// (checked with Russian) or English (the version line, the placeholders).
+QStringList catalogueTexts(const QString &code)
+{
+    QFile file(QStringLiteral(":/languages/Korvanta_app_%1.ts").arg(code));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList texts;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (!xml.readNextStartElement())
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString translation = xml.readElementText();
+            if (!translation.isEmpty())
+                texts << translation;
+            else if (code == QLatin1String("ru") && source.contains(QRegularExpression(QStringLiteral("\\p{Cyrillic}"))))
+                texts << source;
+        }
+    }
+    return texts;
+}
+
 } // namespace
 
 class SpellingTest : public QObject {
@@ -166,7 +195,9 @@ private slots:
         QFETCH(QString, dictionary);
         f.button(qPrintable(QStringLiteral("pushButton_") + code))->click();
         QCoreApplication::processEvents();
-        const QStringList words = wordsOf(shownTexts(code == QLatin1String("en")));
+        const QStringList catalogue = catalogueTexts(code);
+        QVERIFY(catalogue.size() > 20);
+        const QStringList words = wordsOf(shownTexts(code == QLatin1String("en")) + catalogue);
         QVERIFY(words.size() > 30);
         QString error;
         const QStringList rejected = dictionary.isEmpty() ? voikkoRejects(words, &error)
