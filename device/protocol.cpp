@@ -177,6 +177,7 @@ void handleAcknowledgement(LinkState &state, const Report &r, size_t length, Rep
         // The restarts still count: the write end may fail to go out.
         state.writeAwaiting = 0;
         effect.reply = commandReport(HOST_WRITE_END);
+        effect.writeDone = true;
     }
 }
 
