@@ -85,6 +85,9 @@ CommandRunner::CommandRunner(const CommandLineRequest &request_, std::unique_ptr
                              QTextStream &err_, QObject *parent)
     : QObject(parent), request(request_), link(std::move(link_)), out(out_), err(err_)
 {
+    // Coarse timers may fire up to 5 % early; a time-out is a promise to the script.
+    waitTimer.setTimerType(Qt::PreciseTimer);
+    monitorEnd.setTimerType(Qt::PreciseTimer);
     waitTimer.setSingleShot(true);
     connect(&waitTimer, &QTimer::timeout, this, &CommandRunner::waitExpired);
     lineTimer.setInterval(LineIntervalMs);
