@@ -13,7 +13,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "app/configfilecheck.h"
+#include "app/applyfilecheck.h"
 #include "device/protocol.h"
 #include "device/worker.h"
 
@@ -111,10 +111,9 @@ void CommandRunner::start()
 {
     using Mode = CommandLineRequest::Mode;
     if (request.mode == Mode::Apply) {
-        const ConfigFileCheck check = checkConfigFile(request.file);
-        if (check.verdict != ConfigFileCheck::Verdict::Accepted) {
-            finish(check.verdict == ConfigFileCheck::Verdict::Refused ? ExitFileRefused : ExitUsageOrFile,
-                   check.reason);
+        const ApplyFileVerdict check = checkApplyFile(request.file);
+        if (check.exitCode != ExitDone) {
+            finish(check.exitCode, check.reason);
             return;
         }
         fileRecord = check.record;

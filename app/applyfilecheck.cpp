@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The checks a configuration file passes before it goes to the unit.
-#include "app/configfilecheck.h"
+// The checks a file passes before --apply sends it to the unit.
+#include "app/applyfilecheck.h"
+
+#include "app/commandline.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,12 +17,12 @@ namespace {
 constexpr unsigned HighestProfile = 2;     // three curves
 constexpr unsigned HighestSmoothing = 2;   // none, light, strong
 
-ConfigFileCheck verdict(ConfigFileCheck::Verdict v, const QString &reason)
+ApplyFileVerdict verdict(int exitCode, const QString &reason)
 {
-    ConfigFileCheck c;
-    c.verdict = v;
-    c.reason = reason;
-    return c;
+    ApplyFileVerdict v;
+    v.exitCode = exitCode;
+    v.reason = reason;
+    return v;
 }
 
 QStringList outOfRange(const config_report_ &c)
@@ -54,38 +56,37 @@ QStringList outOfRange(const config_report_ &c)
 
 } // namespace
 
-ConfigFileCheck checkConfigFile(const QString &path)
+ApplyFileVerdict checkApplyFile(const QString &path)
 {
-    using V = ConfigFileCheck::Verdict;
     const QFileInfo info(path);
     if (!info.exists())
-        return verdict(V::Unreadable, QStringLiteral("%1 does not exist.").arg(path));
+        return verdict(ExitUsageOrFile, QStringLiteral("%1 does not exist.").arg(path));
     if (!info.isFile())
-        return verdict(V::Refused, QStringLiteral("%1 is not a regular file.").arg(path));
+        return verdict(ExitFileRefused, QStringLiteral("%1 is not a regular file.").arg(path));
     if (info.size() != qint64(sizeof(config_report_)))
-        return verdict(V::Refused, QStringLiteral("%1 holds %2 bytes, not the %3 of a configuration file.")
+        return verdict(ExitFileRefused, QStringLiteral("%1 holds %2 bytes, not the %3 of a configuration file.")
                                        .arg(path)
                                        .arg(info.size())
                                        .arg(sizeof(config_report_)));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return verdict(V::Unreadable, QStringLiteral("Unable to open %1: %2.").arg(path, file.errorString()));
+        return verdict(ExitUsageOrFile, QStringLiteral("Unable to open %1: %2.").arg(path, file.errorString()));
     const QByteArray bytes = file.read(qint64(sizeof(config_report_)) + 1);
     if (bytes.size() != int(sizeof(config_report_)))
-        return verdict(V::Refused, QStringLiteral("%1 holds %2 bytes, not the %3 of a configuration file.")
+        return verdict(ExitFileRefused, QStringLiteral("%1 holds %2 bytes, not the %3 of a configuration file.")
                                        .arg(path)
                                        .arg(bytes.size())
                                        .arg(sizeof(config_report_)));
-    ConfigFileCheck c;
+    ApplyFileVerdict c;
     std::memcpy(&c.record, bytes.constData(), sizeof c.record);
     const config_report_ &r = c.record;
     if (r.report_id != REPORT_DEVICE || r.block_no != BLOCK1 || r.report_id_2 != REPORT_DEVICE
         || r.block_no_2 != BLOCK2 || r.report_id_3 != REPORT_DEVICE || r.block_no_3 != BLOCK3)
-        return verdict(V::Refused, QStringLiteral("%1 is not a configuration file (its block framing is wrong).").arg(path));
+        return verdict(ExitFileRefused, QStringLiteral("%1 is not a configuration file (its block framing is wrong).").arg(path));
     const QStringList wrong = outOfRange(r);
     if (!wrong.isEmpty())
-        return verdict(V::Refused, QStringLiteral("%1 holds values outside the unit's ranges: %2.")
+        return verdict(ExitFileRefused, QStringLiteral("%1 holds values outside the unit's ranges: %2.")
                                        .arg(path, wrong.join(QStringLiteral(", "))));
-    c.verdict = V::Accepted;
+    c.exitCode = ExitDone;
     return c;
 }
