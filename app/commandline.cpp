@@ -73,13 +73,14 @@ CommandLineRequest CommandLine::parse(const QStringList &arguments)
     QCommandLineParser parser;
     o.addTo(parser);
     if (!parser.parse(arguments)) {
+        // Qt's own sentence, kept one sentence.
         QString e = parser.errorText();
-        if (!e.endsWith('.'))
-            e += '.';
-        return failed(e + " See --help.");
+        while (e.endsWith('.'))
+            e.chop(1);
+        return failed(e + QStringLiteral(" (see --help)."));
     }
     if (!parser.positionalArguments().isEmpty())
-        return failed(QStringLiteral("Unexpected argument '%1'; see --help.").arg(parser.positionalArguments().first()));
+        return failed(QStringLiteral("Unexpected argument '%1' (see --help).").arg(parser.positionalArguments().first()));
     for (const QCommandLineOption *option : {&o.dump, &o.apply, &o.seconds, &o.timeout})
         if (parser.values(*option).size() > 1)
             return failed(QStringLiteral("--%1 was given more than once.").arg(option->names().first()));

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/commandline.h"
 #include "app/commandrunner.h"
@@ -194,7 +195,7 @@ ProcessOutcome runProgram(const QString &program, const QStringList &arguments)
 bool oneSentence(const QString &text)
 {
     const QString t = text.trimmed();
-    return !t.isEmpty() && !t.contains('\n') && t.endsWith('.');
+    return !t.isEmpty() && !t.contains('\n') && t.endsWith('.') && t.count(QStringLiteral(". ")) == 0;
 }
 
 const QRegularExpression monitorLine(QStringLiteral(
@@ -222,6 +223,7 @@ private slots:
     void applySendsTheFileAndReadsItBack();
     void applyRefusesBadFilesAndSendsNothing_data();
     void applyRefusesBadFilesAndSendsNothing();
+    void applyOfAnUnreadableFileIsAFileError();
     void applyWithoutUnitSendsNothing();
     void applyUnconfirmedEndsWithFour_data();
     void applyUnconfirmedEndsWithFour();
@@ -474,6 +476,20 @@ void TestCommandLine::applyRefusesBadFilesAndSendsNothing()
     QCOMPARE(unit->openCount(), 0u);
     QVERIFY(unit->hostReports().empty());
     QCOMPARE(bytesOf(unit->config()), bytesOf(before));
+}
+
+void TestCommandLine::applyOfAnUnreadableFileIsAFileError()
+{
+    if (::geteuid() == 0)
+        QSKIP("root reads any file");
+    const QString file = path("unreadable.kcf");
+    QVERIFY(writeFile(file, bytesOf(unusualConfig())));
+    QVERIFY(QFile::setPermissions(file, QFileDevice::WriteOwner));
+    auto unit = std::make_shared<SimulatedPedalUnit>();
+    const Outcome o = run({"--apply", file}, unit);
+    QCOMPARE(o.code, int(ExitUsageOrFile));
+    QVERIFY2(oneSentence(o.err), qPrintable(o.err));
+    QCOMPARE(unit->openCount(), 0u);
 }
 
 void TestCommandLine::applyWithoutUnitSendsNothing()
