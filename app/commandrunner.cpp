@@ -18,7 +18,10 @@
 #include "device/worker.h"
 
 #ifdef _WIN32
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+
 #include <cstdio>
 #endif
 
