@@ -450,7 +450,7 @@ void TestCommandLine::applyRefusesBadFilesAndSendsNothing_data()
     QTest::newRow("clutch flag 2") << bytesOf(clutch) << "file" << int(ExitFileRefused) << "clutch_enabled 2";
     QTest::newRow("folder") << QByteArray() << "folder" << int(ExitFileRefused) << "not a regular file";
     QTest::newRow("named pipe") << QByteArray() << "fifo" << int(ExitFileRefused) << "not a regular file";
-    QTest::newRow("missing") << QByteArray() << "missing" << int(ExitUsageOrFile) << "does not exist";
+    QTest::newRow("missing") << QByteArray() << "missing" << int(ExitUsageOrFile) << "refused-missing";
 }
 
 void TestCommandLine::applyRefusesBadFilesAndSendsNothing()
