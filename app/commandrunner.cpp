@@ -174,8 +174,8 @@ void CommandRunner::connectionChanged(bool now)
     const bool was = connected;
     connected = now;
     if (now && phase == Phase::WaitUnit && request.mode == CommandLineRequest::Mode::Monitor) {
-        waitTimer.stop();
-        phase = Phase::Monitoring;
+        // Now the first live values are waited for.
+        waitFor(Phase::Monitoring);
         liveSeen = false;
         if (request.seconds > 0)
             monitorEnd.start(milliseconds(request.seconds));
@@ -235,7 +235,7 @@ void CommandRunner::gamepadArrived(GamepadPacket packet)
     if (!connected)
         return;
     gamepad = packet;
-    liveSeen = true;
+    liveArrived();
 }
 
 void CommandRunner::sensorArrived(SensorPacket packet)
@@ -243,7 +243,14 @@ void CommandRunner::sensorArrived(SensorPacket packet)
     if (!connected)
         return;
     sensor = packet;
+    liveArrived();
+}
+
+void CommandRunner::liveArrived()
+{
     liveSeen = true;
+    if (phase == Phase::Monitoring)
+        waitTimer.stop();
 }
 
 void CommandRunner::printLine()
@@ -285,6 +292,9 @@ void CommandRunner::waitExpired()
     case Phase::WaitReadBack:
         finish(ExitNotConfirmed,
                QStringLiteral("The pedal unit did not send its configuration back within %1.").arg(wait));
+        return;
+    case Phase::Monitoring:
+        finish(ExitNoUnit, QStringLiteral("The pedal unit sent no live values within %1.").arg(wait));
         return;
     default:
         return;

@@ -52,6 +52,7 @@ private:
     void waitFor(Phase next);
     void finish(int exitCode, const QString &sentence = QString());
     void dumpConfig(const config_report_ &config);
+    void liveArrived();
     QString seconds(double value) const;
 
     CommandLineRequest request;

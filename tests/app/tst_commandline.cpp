@@ -573,27 +573,35 @@ void TestCommandLine::monitorPrintsLinesForTheSeconds()
 void TestCommandLine::monitorEndsWithTwo_data()
 {
     QTest::addColumn<bool>("present");
-    QTest::newRow("no unit") << false;
-    QTest::newRow("unplugged while monitoring") << true;
+    QTest::addColumn<bool>("streaming");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("no unit") << false << true << "No pedal unit";
+    QTest::newRow("unplugged while monitoring") << true << true << "disconnected";
+    QTest::newRow("unit sends no live values") << true << false << "no live values";
 }
 
 void TestCommandLine::monitorEndsWithTwo()
 {
     QFETCH(bool, present);
+    QFETCH(bool, streaming);
+    QFETCH(QString, says);
     auto unit = std::make_shared<SimulatedPedalUnit>();
     unit->setPresent(present);
+    if (!streaming)
+        unit->setReportRate(0);
     std::unique_ptr<QTimer> unplug;
-    if (present) {
+    if (present && streaming) {
         unplug = std::make_unique<QTimer>();
         QObject::connect(unplug.get(), &QTimer::timeout, [unit] {
-            if (unit->isOpen())
+            // Once live values have gone out, the connection has reached the runner.
+            if (unit->isOpen() && unit->newestTickHandedOut() > 0)
                 unit->unplug();
         });
         unplug->start(300);
     }
     const Outcome o = run({"--monitor", "--timeout", "1"}, unit);
     QCOMPARE(o.code, int(ExitNoUnit));
-    QVERIFY2(oneSentence(o.err), qPrintable(o.err));
+    QVERIFY2(oneSentence(o.err) && o.err.contains(says), qPrintable(o.err));
 }
 
 void TestCommandLine::programsRunWithoutDisplay()
