@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
-#include <QThread>
 
 #include <atomic>
 #include <csignal>
@@ -101,13 +100,7 @@ CommandRunner::CommandRunner(const CommandLineRequest &request_, std::unique_ptr
 
 CommandRunner::~CommandRunner()
 {
-    if (worker) {
-        worker->requestStop();
-        workerThread->quit();
-        workerThread->wait();
-        delete worker;
-        delete workerThread;
-    }
+    stopWorker();
 }
 
 void CommandRunner::start()
@@ -146,16 +139,23 @@ void CommandRunner::start()
 void CommandRunner::startWorker()
 {
     registerDeviceMetaTypes();
-    workerThread = new QThread;
-    worker = new Worker(std::move(link));
-    worker->moveToThread(workerThread);
-    connect(workerThread, &QThread::started, worker, &Worker::processData);
-    connect(worker, &Worker::putConnectedDeviceInfo, this, &CommandRunner::connectionChanged);
-    connect(worker, &Worker::gotConfig, this, &CommandRunner::configArrived);
-    connect(worker, &Worker::putWriteDone, this, &CommandRunner::writeDone);
-    connect(worker, &Worker::putGamepadPacket, this, &CommandRunner::gamepadArrived);
-    connect(worker, &Worker::putSensorPacket, this, &CommandRunner::sensorArrived);
-    workerThread->start();
+    worker = std::make_unique<Worker>(std::move(link));
+    // Emitted on the loop's thread, so queued to this one.
+    Worker *w = worker.get();
+    connect(w, &Worker::putConnectedDeviceInfo, this, &CommandRunner::connectionChanged);
+    connect(w, &Worker::gotConfig, this, &CommandRunner::configArrived);
+    connect(w, &Worker::putWriteDone, this, &CommandRunner::writeDone);
+    connect(w, &Worker::putGamepadPacket, this, &CommandRunner::gamepadArrived);
+    connect(w, &Worker::putSensorPacket, this, &CommandRunner::sensorArrived);
+    loop = std::thread([w] { w->processData(); });
+}
+
+void CommandRunner::stopWorker()
+{
+    if (!loop.joinable())
+        return;
+    worker->requestStop();
+    loop.join();
 }
 
 void CommandRunner::waitFor(Phase next)
@@ -315,11 +315,7 @@ void CommandRunner::finish(int exitCode, const QString &sentence)
         err << sentence << '\n';
         err.flush();
     }
-    if (worker) {
-        worker->requestStop();
-        workerThread->quit();
-        workerThread->wait();
-    }
+    stopWorker();
     emit finished(code);
 }
 

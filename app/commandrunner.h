@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "app/commandline.h"
 #include "device/config_report.h"
@@ -16,7 +17,6 @@
 #include "device/packets.h"
 
 class QTextStream;
-class QThread;
 class Worker;
 
 class CommandRunner : public QObject {
@@ -49,6 +49,7 @@ private:
     enum class Phase { Idle, WaitUnit, WaitConfirm, WaitReadBack, Monitoring, Done };
 
     void startWorker();
+    void stopWorker();
     void waitFor(Phase next);
     void finish(int exitCode, const QString &sentence = QString());
     void dumpConfig(const config_report_ &config);
@@ -59,8 +60,11 @@ private:
     std::unique_ptr<HidLink> link;
     QTextStream &out;
     QTextStream &err;
-    QThread *workerThread = nullptr;
-    Worker *worker = nullptr;
+    std::unique_ptr<Worker> worker;
+    // The worker's loop. A joined std::thread orders the loop's last steps
+    // before the worker is deleted in a way ThreadSanitizer sees; QThread's
+    // wait does not.
+    std::thread loop;
     Phase phase = Phase::Idle;
     bool connected = false;
     bool done = false;
