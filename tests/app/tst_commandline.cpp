@@ -23,6 +23,8 @@
 #include "app/commandrunner.h"
 #include "device/protocol.h"
 #include "device/simulatedunit.h"
+#include "tests/support/forwardinglink.h"
+#include "tests/support/records.h"
 
 namespace {
 
@@ -38,14 +40,12 @@ enum class Fault {
     UnplugAtBlock2,     // the cable goes as block 2 is sent
 };
 
-class FaultyLink : public HidLink {
+class FaultyLink : public ForwardingLink {
 public:
     FaultyLink(std::shared_ptr<SimulatedPedalUnit> unit, Fault fault)
-        : unit(unit), inner(makeSimulatedLink(unit)), fault(fault)
+        : ForwardingLink(makeSimulatedLink(unit)), unit(unit), fault(fault)
     {
     }
-    bool open() override { return inner->open(); }
-    int readTimeout(uint8_t *buffer, size_t length, int ms) override { return inner->readTimeout(buffer, length, ms); }
     int write(const uint8_t *report, size_t length) override
     {
         Report r{};
@@ -68,11 +68,9 @@ public:
         }
         return inner->write(report, length);
     }
-    void close() override { inner->close(); }
 
 private:
     std::shared_ptr<SimulatedPedalUnit> unit;
-    std::unique_ptr<HidLink> inner;
     Fault fault;
 };
 
@@ -102,22 +100,12 @@ Outcome run(const QStringList &options, const std::shared_ptr<SimulatedPedalUnit
     return run(options, std::make_unique<FaultyLink>(unit, fault));
 }
 
-// Settings unlike the factory's, with every byte the unit only keeps set too.
+// The sample record with every reserved byte set as well, so a dump that
+// drops or zeroes any of them shows.
 config_report_ unusualConfig()
 {
-    config_report_ c = SimulatedPedalUnit::factoryConfig();
-    c.gas_low = 300;
-    c.gas_high = 3800;
-    c.brake_high = 2500;
-    c.clutch_low = 17;
-    for (int i = 0; i < CURVE_KNOTS; ++i) {
-        c.curve_2[i] = static_cast<uint16_t>(FULL_SCALE - i * 200);
-        c.curve_3[i] = static_cast<uint16_t>(i * i * 16);
-    }
-    c.brake_profile = 2;
-    c.gas_smoothing = 1;
+    config_report_ c = unitRecord();
     c.clutch_enabled = 0;
-    c.fw_minor = 9;
     for (size_t i = 0; i < sizeof c.reserved_1; ++i)
         c.reserved_1[i] = static_cast<uint8_t>(0xA0 + i);
     for (size_t i = 0; i < sizeof c.reserved_2; ++i) {
