@@ -61,9 +61,8 @@ private:
     QTextStream &out;
     QTextStream &err;
     std::unique_ptr<Worker> worker;
-    // The worker's loop. A joined std::thread orders the loop's last steps
-    // before the worker is deleted in a way ThreadSanitizer sees; QThread's
-    // wait does not.
+    // The worker's loop: no event loop of its own to quit, and the join
+    // orders the loop's last steps before the worker goes.
     std::thread loop;
     Phase phase = Phase::Idle;
     bool connected = false;
