@@ -311,6 +311,13 @@ LinkNotices takeNotices(LinkState &state)
     return n;
 }
 
+void requestReadBack(LinkState &state)
+{
+    // A fresh count, as after a connection: five more failures tell the window.
+    state.failedReads = 0;
+    state.configRequested = true;
+}
+
 GamepadPacket zeroGamepadPacket()
 {
     GamepadPacket p;

@@ -206,6 +206,9 @@ void linkClosed(LinkState &state);
 // Returns the notices raised since the last call and clears them.
 LinkNotices takeNotices(LinkState &state);
 
+// Asks the unit for its record again, as after a connection.
+void requestReadBack(LinkState &state);
+
 // The packets sent to the window while no unit is connected.
 GamepadPacket zeroGamepadPacket();
 SensorPacket zeroSensorPacket();

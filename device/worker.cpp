@@ -57,7 +57,7 @@ void Worker::setDFUmode()
 void Worker::requestConfig()
 {
     std::lock_guard<std::mutex> lock(mutex);
-    state.configRequested = true;
+    requestReadBack(state);
 }
 
 bool Worker::send(const Report &report)
