@@ -145,6 +145,8 @@ void CommandRunner::startWorker()
     connect(w, &Worker::putConnectedDeviceInfo, this, &CommandRunner::connectionChanged);
     connect(w, &Worker::gotConfig, this, &CommandRunner::configArrived);
     connect(w, &Worker::putWriteDone, this, &CommandRunner::writeDone);
+    connect(w, &Worker::putChangeNotConfirmed, this, &CommandRunner::changeNotConfirmed);
+    connect(w, &Worker::putConfigUnreadable, this, &CommandRunner::configUnreadable);
     connect(w, &Worker::putGamepadPacket, this, &CommandRunner::gamepadArrived);
     connect(w, &Worker::putSensorPacket, this, &CommandRunner::sensorArrived);
     loop = std::thread([w] { w->processData(); });
@@ -213,6 +215,21 @@ void CommandRunner::writeDone()
         return;
     waitFor(Phase::WaitReadBack);
     worker->requestConfig();
+}
+
+void CommandRunner::changeNotConfirmed()
+{
+    if (phase == Phase::WaitConfirm)
+        finish(ExitNotConfirmed, QStringLiteral("The pedal unit did not confirm the configuration."));
+}
+
+void CommandRunner::configUnreadable()
+{
+    // The worker asks no more until the unit is plugged in again.
+    if (phase == Phase::WaitUnit)
+        finish(ExitNoUnit, QStringLiteral("The pedal unit's configuration could not be read."));
+    else if (phase == Phase::WaitReadBack)
+        finish(ExitNotConfirmed, QStringLiteral("The pedal unit's configuration could not be read back."));
 }
 
 void CommandRunner::dumpConfig(const config_report_ &config)

@@ -40,6 +40,8 @@ private slots:
     void connectionChanged(bool connected);
     void configArrived(config_report_ config);
     void writeDone();
+    void changeNotConfirmed();
+    void configUnreadable();
     void gamepadArrived(GamepadPacket packet);
     void sensorArrived(SensorPacket packet);
     void waitExpired();

@@ -341,25 +341,33 @@ void TestCommandLine::dumpWithoutUnitWritesNothing_data()
 {
     QTest::addColumn<bool>("present");
     QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("badBlock");   // read-back block sent with a wrong CRC, 0 none
     QTest::addColumn<QString>("says");
-    QTest::newRow("no unit") << false << int(Fault::None) << "No pedal unit";
-    QTest::newRow("unit never answers a read") << true << int(Fault::LoseReadRequests) << "did not send";
+    QTest::newRow("no unit") << false << int(Fault::None) << 0 << "No pedal unit";
+    QTest::newRow("unit never answers a read") << true << int(Fault::LoseReadRequests) << 0 << "did not send";
+    for (int block = 1; block <= 3; ++block)
+        QTest::addRow("block %d of every read-back broken", block) << true << int(Fault::None) << block
+                                                                   << "could not be read";
 }
 
 void TestCommandLine::dumpWithoutUnitWritesNothing()
 {
     QFETCH(bool, present);
     QFETCH(int, fault);
+    QFETCH(int, badBlock);
     QFETCH(QString, says);
     auto unit = std::make_shared<SimulatedPedalUnit>();
     unit->setPresent(present);
-    const QString file = path(QStringLiteral("none-%1.kcf").arg(QTest::currentDataTag()));
+    unit->setBadCrcBlock(badBlock);
+    const QString file = path(QStringLiteral("none-%1.kcf").arg(QTest::currentDataTag()).replace(' ', '-'));
 
     QElapsedTimer clock;
     clock.start();
-    const Outcome o = run({"--dump", file, "--timeout", "1"}, unit, Fault(fault));
+    // Long enough for the worker's read-back attempts to run out first.
+    const Outcome o = run({"--dump", file, "--timeout", badBlock ? "30" : "1"}, unit, Fault(fault));
     QCOMPARE(o.code, int(ExitNoUnit));
-    QVERIFY(clock.elapsed() >= 900);
+    if (!badBlock)
+        QVERIFY(clock.elapsed() >= 900);
     QVERIFY2(oneSentence(o.err) && o.err.contains(says), qPrintable(o.err));
     QVERIFY(!QFile::exists(file));
     // Not even a temporary file is left behind.
