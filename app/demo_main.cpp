@@ -1,21 +1,34 @@
 // The tool's window against a pedal unit in software, for anyone without the
-// pedal set. Everything else is as in the real tool.
+// pedal set. Everything else is as in the real tool, the command line too.
 
 #include <QApplication>
 
 #include <memory>
 
 #include "app/activityfilter.h"
+#include "app/commandrunner.h"
 #include "device/simulatedunit.h"
 #include "ui/mainthread.h"
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
+namespace {
 
+std::unique_ptr<HidLink> simulatedLink()
+{
     auto unit = std::make_shared<SimulatedPedalUnit>();
     unit->useScript();
-    MainThread window(makeSimulatedLink(unit));
+    return makeSimulatedLink(unit);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (CommandLine::wanted(argc))
+        return runCommandLine(argc, argv, simulatedLink);
+
+    QApplication app(argc, argv);
+
+    MainThread window(simulatedLink());
     window.setSimulated(true);
 
     auto *filter = new activityFilter(&app);

@@ -1,10 +1,15 @@
 #include <QApplication>
 
 #include "app/activityfilter.h"
+#include "app/commandrunner.h"
 #include "ui/mainthread.h"
 
 int main(int argc, char *argv[])
 {
+    // Options run the headless modes on a QCoreApplication: no window, no display.
+    if (CommandLine::wanted(argc))
+        return runCommandLine(argc, argv, [] { return makeHidapiLink(); });
+
     QApplication app(argc, argv);
     MainThread window;
 

@@ -177,6 +177,7 @@ void handleAcknowledgement(LinkState &state, const Report &r, size_t length, Rep
         // The restarts still count: the write end may fail to go out.
         state.writeAwaiting = 0;
         effect.reply = commandReport(HOST_WRITE_END);
+        effect.writeDone = true;
     }
 }
 
@@ -308,6 +309,13 @@ LinkNotices takeNotices(LinkState &state)
     const LinkNotices n = state.notices;
     state.notices = {};
     return n;
+}
+
+void requestReadBack(LinkState &state)
+{
+    // A fresh count, as after a connection: five more failures tell the window.
+    state.failedReads = 0;
+    state.configRequested = true;
 }
 
 GamepadPacket zeroGamepadPacket()

@@ -180,6 +180,7 @@ struct ReportEffect {
     std::optional<GamepadPacket> gamepad;   // forward to the window
     std::optional<SensorPacket> sensor;
     std::optional<config_report_> config;   // a whole read-back, blocks 1, 2, 3 in order
+    bool writeDone = false;                 // the reply is the write end of the staged transfer
 };
 
 // Handles the first `length` bytes of one received report (a read of 0 bytes
@@ -204,6 +205,9 @@ void linkClosed(LinkState &state);
 
 // Returns the notices raised since the last call and clears them.
 LinkNotices takeNotices(LinkState &state);
+
+// Asks the unit for its record again, as after a connection.
+void requestReadBack(LinkState &state);
 
 // The packets sent to the window while no unit is connected.
 GamepadPacket zeroGamepadPacket();

@@ -54,12 +54,19 @@ void Worker::setDFUmode()
     state.dfuRequested = true;
 }
 
-void Worker::send(const Report &report)
+void Worker::requestConfig()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    requestReadBack(state);
+}
+
+bool Worker::send(const Report &report)
 {
     if (link->write(report.data(), report.size()) >= 0)
-        return;
+        return true;
     std::lock_guard<std::mutex> lock(mutex);
     sendFailed(state, report);
+    return false;
 }
 
 void Worker::closeLink()
@@ -115,8 +122,10 @@ bool Worker::drainReports(uint8_t *receive)
             std::lock_guard<std::mutex> lock(mutex);
             effect = handleReport(state, receive, static_cast<size_t>(n));
         }
-        if (effect.reply)
-            send(*effect.reply);
+        // A write end the link refused never reached the unit: no confirmation.
+        const bool sent = effect.reply && send(*effect.reply);
+        if (sent && effect.writeDone)
+            emit putWriteDone();
         if (effect.gamepad)
             gamepad = effect.gamepad;
         if (effect.sensor)

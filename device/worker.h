@@ -45,17 +45,22 @@ signals:
     void putConfigUnreadable();
     // A change was given up unconfirmed; the unit's record is being read again.
     void putChangeNotConfirmed();
+    // The unit acknowledged every block of the staged write and the write end
+    // went out: the unit has taken the record.
+    void putWriteDone();
 
 public slots:
     void processData();
     void setWrite(config_report_ config_buff);
     void setDFUmode();
+    // Opens a read request, as at connection; thread-safe.
+    void requestConfig();
 
 private:
     // Reads everything queued (bounded) and handles it in order; false on a read error.
     bool drainReports(uint8_t *receive);
-    // A failed send restarts the write it belonged to.
-    void send(const Report &report);
+    // A failed send restarts the write it belonged to; false then.
+    bool send(const Report &report);
     void closeLink();
     bool writeUnderWay();
     void emitNotices();

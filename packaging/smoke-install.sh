@@ -32,7 +32,8 @@ for path in ./usr/bin/Korvanta_app \
             ./usr/share/applications/org.korvanta.PedalTuning.desktop \
             ./usr/share/metainfo/org.korvanta.PedalTuning.metainfo.xml \
             ./usr/lib/udev/rules.d/70-korvanta-pedals.rules \
-            ./usr/share/doc/korvanta-pedal-tuning/copyright; do
+            ./usr/share/doc/korvanta-pedal-tuning/copyright \
+            ./usr/share/man/man1/Korvanta_app.1.gz; do
   grep -qxF "$path" <<<"$CONTENTS" || fail "missing $path"
 done
 for size in 16 24 32 48 64 128 256; do
@@ -85,9 +86,26 @@ smoke_start() {
   rm -f "$out"
 }
 
+# The command line runs with no display at all.
+headless_check() {
+  local version
+  version=$("$@" --version) || fail "--version failed"
+  [ "$version" = "Korvanta Pedal Tuning Utility $(dpkg-deb -f "$DEB" Version)" ] || fail "--version printed: $version"
+  set +e
+  "$@" --dump /tmp/korvanta-smoke-dump.kcf --timeout 1 2>/dev/null
+  local rc=$?
+  set -e
+  # 2: no unit here; 0 only where a pedal set is plugged in.
+  [ "$rc" -eq 2 ] || [ "$rc" -eq 0 ] || fail "--dump ended with $rc"
+}
+
 extract_start() {
   smoke_start env QT_QPA_PLATFORM=offscreen timeout 5 "$ROOT/usr/bin/Korvanta_app"
-  note "unpacked into a throwaway root and started"
+  headless_check env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$ROOT/usr/bin/Korvanta_app"
+  if command -v groff >/dev/null; then
+    ! zcat "$ROOT/usr/share/man/man1/Korvanta_app.1.gz" | groff -man -ww -z 2>&1 | grep . || fail "man page warnings"
+  fi
+  note "unpacked into a throwaway root, started, and run without a display"
 }
 
 if [ "$MODE" = "--chroot" ]; then
@@ -128,6 +146,7 @@ if [ "$MODE" = "--chroot" ]; then
   in_root dpkg -s korvanta-pedal-tuning || fail "package not installed"
   smoke_start chroot "$ROOT" /usr/bin/env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=/tmp \
     timeout 5 /usr/bin/Korvanta_app
+  headless_check chroot "$ROOT" /usr/bin/env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/Korvanta_app
   in_root apt-get remove -y korvanta-pedal-tuning || fail "package does not remove cleanly"
   [ ! -e "$ROOT/usr/lib/udev/rules.d/70-korvanta-pedals.rules" ] || fail "rule left behind after removal"
   note "installed with its dependencies on a clean Debian 12 root, started, removed"

@@ -347,6 +347,8 @@ inline std::string checkReceived(const ReceivedCase &c)
                 expect(r[i] == 0, "command byte " + std::to_string(i) + " not zero");
         }
     }
+    // Only the write end of the current transfer tells that the unit took it.
+    expect(e.writeDone == (c.replyCode == HOST_WRITE_END), "write done");
     expect(e.gamepad.has_value() == c.gamepad, "gamepad delivery");
     if (e.gamepad)
         expect(std::memcmp(e.gamepad->bytes.data(), c.report.data(), 7) == 0, "gamepad bytes");

@@ -38,6 +38,30 @@ private slots:
 
     void heartbeatWrapAndDfuOnce() { rows::verify(cases::checkHeartbeatWrapAndDfuOnce()); }
 
+    // Asked again after a whole read-back, the unit is sent the request on
+    // every pass until its next block 1 comes.
+    void readBackAskedAgain()
+    {
+        auto asks = [](LinkState &state) {
+            int n = 0;
+            for (const Report &r : ::passSends(state, 1))
+                n += r[1] == HOST_READ_CONFIG;
+            return n;
+        };
+        LinkState state;
+        for (int k = 1; k <= 3; ++k) {
+            const Report b = cases::deviceBlock(k, uint8_t(0x10 * k));
+            handleReport(state, b.data(), b.size());
+        }
+        QCOMPARE(asks(state), 0);
+        requestReadBack(state);
+        QCOMPARE(asks(state), 1);
+        QCOMPARE(asks(state), 1);
+        const Report b1 = cases::deviceBlock(1, 0x44);
+        handleReport(state, b1.data(), b1.size());
+        QCOMPARE(asks(state), 0);
+    }
+
     void randomAndTruncatedReports_data()
     {
         QTest::addColumn<uint>("seed");

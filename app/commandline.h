@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+// The options of the headless modes (dump, apply, monitor): parsing, help and version texts.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Exit codes of the command line, as --help and the README list them.
+enum ExitCode : int {
+    ExitDone = 0,
+    ExitUsageOrFile = 1,
+    ExitNoUnit = 2,
+    ExitFileRefused = 3,
+    ExitNotConfirmed = 4,
+};
+
+struct CommandLineRequest {
+    enum class Mode { Help, Version, Dump, Apply, Monitor, Error };
+    Mode mode = Mode::Error;
+    QString file;                  // --dump / --apply
+    double timeoutSeconds = 5;     // how long to wait for the unit
+    double seconds = 0;            // --monitor: 0 runs until interrupted
+    QString error;                 // Mode::Error: one sentence for standard error
+};
+
+class CommandLine {
+public:
+    // Any argument besides the program name asks for the command line; with
+    // none the window starts.
+    static bool wanted(int argc);
+    // `arguments` starts with the program name, as QCoreApplication::arguments().
+    static CommandLineRequest parse(const QStringList &arguments);
+    static QString helpText();
+    static QString versionText();
+};

@@ -1,0 +1,371 @@
+// SPDX-License-Identifier: MIT
+// The headless modes: the worker on its thread, a time-out per step, one sentence on failure.
+#include "app/commandrunner.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <atomic>
+#include <csignal>
+#include <cstddef>
+#include <cstring>
+
+#include "app/applyfilecheck.h"
+#include "device/protocol.h"
+#include "device/worker.h"
+
+#ifdef _WIN32
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <cstdio>
+#endif
+
+namespace {
+
+constexpr int LineIntervalMs = 100;   // about ten lines a second
+
+// Set by SIGINT/SIGTERM during --monitor; the next line tick ends the run.
+std::atomic<bool> interrupted{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "used from a signal handler");
+
+extern "C" void onInterrupt(int)
+{
+    interrupted = true;
+}
+
+int milliseconds(double seconds)
+{
+    return static_cast<int>(seconds * 1000 + 0.5);
+}
+
+// Equal in everything the unit is told to hold. The framing, the sequence
+// numbers and the CRCs are the transfer's own, and fw_minor is the unit's
+// firmware, which it reports rather than takes.
+bool sameSettings(const config_report_ &a, const config_report_ &b)
+{
+    const auto *x = reinterpret_cast<const uint8_t *>(&a);
+    const auto *y = reinterpret_cast<const uint8_t *>(&b);
+    for (size_t i = 0; i < sizeof(config_report_); ++i) {
+        const size_t block = i / REPORT_SIZE, at = i % REPORT_SIZE;
+        const size_t sequence = block == 0 ? BLOCK1_SEQUENCE_BYTE : BLOCK23_SEQUENCE_BYTE;
+        const bool transfer = at < 2 || at == sequence || at >= BLOCK_CRC_BYTE;
+        if (!transfer && i != offsetof(config_report_, fw_minor) && x[i] != y[i])
+            return false;
+    }
+    return true;
+}
+
+#ifdef _WIN32
+bool handleUsable(DWORD which)
+{
+    const HANDLE h = GetStdHandle(which);
+    return h != nullptr && h != INVALID_HANDLE_VALUE;
+}
+
+// The tool is a GUI program on Windows and starts without a console: borrow
+// the one it was started from, for the streams not redirected elsewhere.
+void useParentConsole()
+{
+    const bool outUsable = handleUsable(STD_OUTPUT_HANDLE);
+    const bool errUsable = handleUsable(STD_ERROR_HANDLE);
+    if ((outUsable && errUsable) || !AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    if (!outUsable)
+        std::freopen("CONOUT$", "w", stdout);
+    if (!errUsable)
+        std::freopen("CONOUT$", "w", stderr);
+}
+#endif
+
+} // namespace
+
+CommandRunner::CommandRunner(const CommandLineRequest &request_, std::unique_ptr<HidLink> link_, QTextStream &out_,
+                             QTextStream &err_, QObject *parent)
+    : QObject(parent), request(request_), link(std::move(link_)), out(out_), err(err_)
+{
+    // Coarse timers may fire up to 5 % early; a time-out is a promise to the script.
+    waitTimer.setTimerType(Qt::PreciseTimer);
+    monitorEnd.setTimerType(Qt::PreciseTimer);
+    waitTimer.setSingleShot(true);
+    connect(&waitTimer, &QTimer::timeout, this, &CommandRunner::waitExpired);
+    lineTimer.setInterval(LineIntervalMs);
+    connect(&lineTimer, &QTimer::timeout, this, &CommandRunner::printLine);
+    monitorEnd.setSingleShot(true);
+    connect(&monitorEnd, &QTimer::timeout, this, [this] { finish(ExitDone); });
+}
+
+CommandRunner::~CommandRunner()
+{
+    stopWorker();
+}
+
+void CommandRunner::start()
+{
+    using Mode = CommandLineRequest::Mode;
+    if (request.mode == Mode::Apply) {
+        const ApplyFileVerdict check = checkApplyFile(request.file);
+        if (check.exitCode != ExitDone) {
+            finish(check.exitCode, check.reason);
+            return;
+        }
+        fileRecord = check.record;
+    } else if (request.mode == Mode::Dump) {
+        // Settled before waiting, so a dump that cannot be written fails at once.
+        const QFileInfo target(request.file);
+        if (target.exists() && !target.isFile()) {
+            finish(ExitUsageOrFile, QStringLiteral("%1 exists and is not a regular file.").arg(request.file));
+            return;
+        }
+        const QFileInfo folder(target.absolutePath());
+        if (!folder.isDir()) {
+            finish(ExitUsageOrFile, QStringLiteral("The folder %1 does not exist.").arg(target.absolutePath()));
+            return;
+        }
+    } else if (request.mode == Mode::Monitor) {
+        // Ticks from the start, so an interrupt while waiting for the unit ends the run too.
+        lineTimer.start();
+    } else {
+        finish(ExitUsageOrFile, QStringLiteral("Nothing to do: give --dump, --apply or --monitor (see --help)."));
+        return;
+    }
+    startWorker();
+    waitFor(Phase::WaitUnit);
+}
+
+void CommandRunner::startWorker()
+{
+    registerDeviceMetaTypes();
+    worker = std::make_unique<Worker>(std::move(link));
+    // Emitted on the loop's thread, so queued to this one.
+    Worker *w = worker.get();
+    connect(w, &Worker::putConnectedDeviceInfo, this, &CommandRunner::connectionChanged);
+    connect(w, &Worker::gotConfig, this, &CommandRunner::configArrived);
+    connect(w, &Worker::putWriteDone, this, &CommandRunner::writeDone);
+    connect(w, &Worker::putChangeNotConfirmed, this, &CommandRunner::changeNotConfirmed);
+    connect(w, &Worker::putConfigUnreadable, this, &CommandRunner::configUnreadable);
+    connect(w, &Worker::putGamepadPacket, this, &CommandRunner::gamepadArrived);
+    connect(w, &Worker::putSensorPacket, this, &CommandRunner::sensorArrived);
+    loop = std::thread([w] { w->processData(); });
+}
+
+void CommandRunner::stopWorker()
+{
+    if (!loop.joinable())
+        return;
+    worker->requestStop();
+    loop.join();
+}
+
+void CommandRunner::waitFor(Phase next)
+{
+    phase = next;
+    waitTimer.start(milliseconds(request.timeoutSeconds));
+}
+
+QString CommandRunner::seconds(double value) const
+{
+    return value == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(value);
+}
+
+void CommandRunner::connectionChanged(bool now)
+{
+    const bool was = connected;
+    connected = now;
+    if (now && phase == Phase::WaitUnit && request.mode == CommandLineRequest::Mode::Monitor) {
+        // Now the first live values are waited for.
+        waitFor(Phase::Monitoring);
+        liveSeen = false;
+        if (request.seconds > 0)
+            monitorEnd.start(milliseconds(request.seconds));
+        return;
+    }
+    if (!was || now)
+        return;
+    if (phase == Phase::Monitoring)
+        finish(ExitNoUnit, QStringLiteral("The pedal unit was disconnected."));
+    else if (phase == Phase::WaitConfirm || phase == Phase::WaitReadBack)
+        finish(ExitNotConfirmed,
+               QStringLiteral("The pedal unit was disconnected before it confirmed the configuration."));
+}
+
+void CommandRunner::configArrived(config_report_ config)
+{
+    if (phase == Phase::WaitUnit && request.mode == CommandLineRequest::Mode::Dump) {
+        dumpConfig(config);
+    } else if (phase == Phase::WaitUnit && request.mode == CommandLineRequest::Mode::Apply) {
+        // The unit has answered its first read-back, so none is open while the file goes out.
+        waitFor(Phase::WaitConfirm);
+        worker->setWrite(fileRecord);
+    } else if (phase == Phase::WaitReadBack) {
+        if (sameSettings(config, fileRecord))
+            finish(ExitDone);
+        else
+            finish(ExitNotConfirmed,
+                   QStringLiteral("The configuration read back from the pedal unit differs from %1.").arg(request.file));
+    }
+}
+
+void CommandRunner::writeDone()
+{
+    if (phase != Phase::WaitConfirm)
+        return;
+    waitFor(Phase::WaitReadBack);
+    worker->requestConfig();
+}
+
+void CommandRunner::changeNotConfirmed()
+{
+    if (phase == Phase::WaitConfirm)
+        finish(ExitNotConfirmed, QStringLiteral("The pedal unit did not confirm the configuration."));
+}
+
+void CommandRunner::configUnreadable()
+{
+    // The worker asks no more until the unit is plugged in again.
+    if (phase == Phase::WaitUnit)
+        finish(ExitNoUnit, QStringLiteral("The pedal unit's configuration could not be read."));
+    else if (phase == Phase::WaitReadBack)
+        finish(ExitNotConfirmed, QStringLiteral("The pedal unit's configuration could not be read back."));
+}
+
+void CommandRunner::dumpConfig(const config_report_ &config)
+{
+    QSaveFile file(request.file);
+    if (!file.open(QIODevice::WriteOnly)) {
+        finish(ExitUsageOrFile, QStringLiteral("Unable to write %1: %2.").arg(request.file, file.errorString()));
+        return;
+    }
+    const qint64 size = qint64(sizeof config);
+    if (file.write(reinterpret_cast<const char *>(&config), size) != size || !file.commit()) {
+        finish(ExitUsageOrFile, QStringLiteral("Unable to write %1: %2.").arg(request.file, file.errorString()));
+        return;
+    }
+    finish(ExitDone);
+}
+
+void CommandRunner::gamepadArrived(GamepadPacket packet)
+{
+    if (!connected)
+        return;
+    gamepad = packet;
+    liveArrived();
+}
+
+void CommandRunner::sensorArrived(SensorPacket packet)
+{
+    if (!connected)
+        return;
+    sensor = packet;
+    liveArrived();
+}
+
+void CommandRunner::liveArrived()
+{
+    liveSeen = true;
+    if (phase == Phase::Monitoring)
+        waitTimer.stop();
+}
+
+void CommandRunner::printLine()
+{
+    if (interrupted) {
+        finish(ExitDone);
+        return;
+    }
+    if (phase != Phase::Monitoring || !liveSeen)
+        return;
+    // Raw sensor values sit at bytes 2.., outputs at bytes 1.., throttle first.
+    const uint8_t *raw = sensor.bytes.data() + 2;
+    const uint8_t *output = gamepad.bytes.data() + 1;
+    out << QStringLiteral("throttle raw %1 out %2, brake raw %3 out %4, clutch raw %5 out %6")
+               .arg(le16(raw))
+               .arg(le16(output))
+               .arg(le16(raw + 2))
+               .arg(le16(output + 2))
+               .arg(le16(raw + 4))
+               .arg(le16(output + 4))
+        << '\n';
+    out.flush();
+}
+
+void CommandRunner::waitExpired()
+{
+    const QString wait = seconds(request.timeoutSeconds);
+    switch (phase) {
+    case Phase::WaitUnit:
+        if (connected)
+            finish(ExitNoUnit,
+                   QStringLiteral("The pedal unit did not send its configuration within %1.").arg(wait));
+        else
+            finish(ExitNoUnit, QStringLiteral("No pedal unit was found within %1.").arg(wait));
+        return;
+    case Phase::WaitConfirm:
+        finish(ExitNotConfirmed, QStringLiteral("The pedal unit did not confirm the configuration within %1.").arg(wait));
+        return;
+    case Phase::WaitReadBack:
+        finish(ExitNotConfirmed,
+               QStringLiteral("The pedal unit did not send its configuration back within %1.").arg(wait));
+        return;
+    case Phase::Monitoring:
+        finish(ExitNoUnit, QStringLiteral("The pedal unit sent no live values within %1.").arg(wait));
+        return;
+    default:
+        return;
+    }
+}
+
+void CommandRunner::finish(int exitCode, const QString &sentence)
+{
+    if (done)
+        return;
+    done = true;
+    phase = Phase::Done;
+    code = exitCode;
+    waitTimer.stop();
+    lineTimer.stop();
+    monitorEnd.stop();
+    if (!sentence.isEmpty()) {
+        err << sentence << '\n';
+        err.flush();
+    }
+    stopWorker();
+    emit finished(code);
+}
+
+int runCommandLine(int argc, char **argv, const std::function<std::unique_ptr<HidLink>()> &makeLink)
+{
+#ifdef _WIN32
+    useParentConsole();
+#endif
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const CommandLineRequest request = CommandLine::parse(QCoreApplication::arguments());
+    switch (request.mode) {
+    case CommandLineRequest::Mode::Help:
+        out << CommandLine::helpText();
+        return ExitDone;
+    case CommandLineRequest::Mode::Version:
+        out << CommandLine::versionText();
+        return ExitDone;
+    case CommandLineRequest::Mode::Error:
+        err << request.error << '\n';
+        return ExitUsageOrFile;
+    default:
+        break;
+    }
+    if (request.mode == CommandLineRequest::Mode::Monitor) {
+        std::signal(SIGINT, onInterrupt);
+        std::signal(SIGTERM, onInterrupt);
+    }
+    CommandRunner runner(request, makeLink(), out, err);
+    QObject::connect(&runner, &CommandRunner::finished, &app, [](int code) { QCoreApplication::exit(code); });
+    runner.start();
+    if (runner.isFinished())
+        return runner.exitCode();
+    return app.exec();
+}

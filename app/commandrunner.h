@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+// Runs one headless mode (dump, apply, monitor) against the unit on a QCoreApplication.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "app/commandline.h"
+#include "device/config_report.h"
+#include "device/hidlink.h"
+#include "device/metatypes.h"
+#include "device/packets.h"
+
+class QTextStream;
+class Worker;
+
+class CommandRunner : public QObject {
+    Q_OBJECT
+public:
+    // `out` takes the monitor's lines, `err` the one sentence of a failure.
+    CommandRunner(const CommandLineRequest &request, std::unique_ptr<HidLink> link, QTextStream &out,
+                  QTextStream &err, QObject *parent = nullptr);
+    ~CommandRunner() override;
+
+    // Checks what can be checked without the unit, then starts the worker;
+    // finished() follows, possibly before start() returns.
+    void start();
+    bool isFinished() const { return done; }
+    int exitCode() const { return code; }
+
+signals:
+    void finished(int exitCode);
+
+private slots:
+    void connectionChanged(bool connected);
+    void configArrived(config_report_ config);
+    void writeDone();
+    void changeNotConfirmed();
+    void configUnreadable();
+    void gamepadArrived(GamepadPacket packet);
+    void sensorArrived(SensorPacket packet);
+    void waitExpired();
+    void printLine();
+
+private:
+    enum class Phase { Idle, WaitUnit, WaitConfirm, WaitReadBack, Monitoring, Done };
+
+    void startWorker();
+    void stopWorker();
+    void waitFor(Phase next);
+    void finish(int exitCode, const QString &sentence = QString());
+    void dumpConfig(const config_report_ &config);
+    void liveArrived();
+    QString seconds(double value) const;
+
+    CommandLineRequest request;
+    std::unique_ptr<HidLink> link;
+    QTextStream &out;
+    QTextStream &err;
+    std::unique_ptr<Worker> worker;
+    // The worker's loop: no event loop of its own to quit, and the join
+    // orders the loop's last steps before the worker goes.
+    std::thread loop;
+    Phase phase = Phase::Idle;
+    bool connected = false;
+    bool done = false;
+    int code = ExitDone;
+    config_report_ fileRecord{};
+    QTimer waitTimer;      // the time-out of the current phase
+    QTimer lineTimer;      // --monitor: one line per tick
+    QTimer monitorEnd;     // --monitor --seconds
+    GamepadPacket gamepad;
+    SensorPacket sensor;
+    bool liveSeen = false;
+};
+
+// The whole command line on a QCoreApplication: parse, run, return the exit
+// code. `makeLink` gives the link to the unit (hidapi, or the simulated unit).
+int runCommandLine(int argc, char **argv, const std::function<std::unique_ptr<HidLink>()> &makeLink);

@@ -1,0 +1,655 @@
+// SPDX-License-Identifier: MIT
+// The headless modes: options, exit codes and what the unit holds, in-process and as programs with no display.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+#include <atomic>
+#include <cstring>
+#include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/commandline.h"
+#include "app/commandrunner.h"
+#include "device/protocol.h"
+#include "device/simulatedunit.h"
+#include "tests/support/forwardinglink.h"
+#include "tests/support/records.h"
+
+namespace {
+
+constexpr int Patience = 60000;   // ms; only bounds a failing wait
+
+// What a link between the worker and the simulated unit does to the host's reports.
+enum class Fault {
+    None,
+    LoseReadRequests,   // HOST_READ_CONFIG never reaches the unit
+    LoseWriteEnd,       // the write end is reported sent but never arrives
+    FailWriteEnd,       // the write end fails at the link
+    AlterBlock2,        // block 2 arrives with another knot (and a matching CRC)
+    UnplugAtBlock2,     // the cable goes as block 2 is sent
+};
+
+class FaultyLink : public ForwardingLink {
+public:
+    FaultyLink(std::shared_ptr<SimulatedPedalUnit> unit, Fault fault)
+        : ForwardingLink(makeSimulatedLink(unit)), unit(unit), fault(fault)
+    {
+    }
+    int write(const uint8_t *report, size_t length) override
+    {
+        Report r{};
+        std::memcpy(r.data(), report, std::min(length, r.size()));
+        const bool host = r[0] == REPORT_HOST;
+        if (host && r[1] == HOST_READ_CONFIG && fault == Fault::LoseReadRequests)
+            return static_cast<int>(length);
+        if (host && r[1] == HOST_WRITE_END && fault == Fault::LoseWriteEnd)
+            return static_cast<int>(length);
+        if (host && r[1] == HOST_WRITE_END && fault == Fault::FailWriteEnd)
+            return -1;
+        if (host && r[1] == BLOCK2 && fault == Fault::UnplugAtBlock2) {
+            unit->unplug();
+            return -1;
+        }
+        if (host && r[1] == BLOCK2 && fault == Fault::AlterBlock2) {
+            r[2] ^= 0x01;
+            storeBlockCrc(r.data());
+            return inner->write(r.data(), r.size());
+        }
+        return inner->write(report, length);
+    }
+
+private:
+    std::shared_ptr<SimulatedPedalUnit> unit;
+    Fault fault;
+};
+
+struct Outcome {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+Outcome run(const QStringList &options, std::unique_ptr<HidLink> link)
+{
+    Outcome o;
+    const CommandLineRequest request = CommandLine::parse(QStringList{"Korvanta_app"} + options);
+    QTextStream out(&o.out);
+    QTextStream err(&o.err);
+    CommandRunner runner(request, std::move(link), out, err);
+    QSignalSpy finished(&runner, &CommandRunner::finished);
+    runner.start();
+    if (!runner.isFinished())
+        finished.wait(Patience);
+    o.code = runner.isFinished() ? runner.exitCode() : -1;
+    return o;
+}
+
+Outcome run(const QStringList &options, const std::shared_ptr<SimulatedPedalUnit> &unit, Fault fault = Fault::None)
+{
+    return run(options, std::make_unique<FaultyLink>(unit, fault));
+}
+
+// The sample record with every reserved byte set as well, so a dump that
+// drops or zeroes any of them shows.
+config_report_ unusualConfig()
+{
+    config_report_ c = unitRecord();
+    c.clutch_enabled = 0;
+    for (size_t i = 0; i < sizeof c.reserved_1; ++i)
+        c.reserved_1[i] = static_cast<uint8_t>(0xA0 + i);
+    for (size_t i = 0; i < sizeof c.reserved_2; ++i) {
+        c.reserved_2[i] = static_cast<uint8_t>(0x5A ^ i);
+        c.reserved_3[i] = static_cast<uint8_t>(0xC3 - i);
+    }
+    return c;
+}
+
+QByteArray bytesOf(const config_report_ &c)
+{
+    return QByteArray(reinterpret_cast<const char *>(&c), int(sizeof c));
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Everything but the transfer's own bytes (framing, sequence, CRC) and fw_minor.
+bool sameSettings(const config_report_ &a, config_report_ b)
+{
+    b.sequence = a.sequence;
+    b.sequence_2 = a.sequence_2;
+    b.sequence_3 = a.sequence_3;
+    b.crc = a.crc;
+    b.crc_2 = a.crc_2;
+    b.crc_3 = a.crc_3;
+    b.fw_minor = a.fw_minor;
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+QString demoProgram() { return QStringLiteral(KORVANTA_DEMO_PROGRAM); }
+QString realProgram() { return QStringLiteral(KORVANTA_PROGRAM); }
+
+// The program started as from a console with no graphical session at all.
+struct ProcessOutcome {
+    int code = -1;
+    QString out;
+    QString err;
+    qint64 elapsedMs = 0;
+};
+
+ProcessOutcome runProgram(const QString &program, const QStringList &arguments)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QLatin1String(name));
+    p.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    p.start(program, arguments);
+    ProcessOutcome o;
+    if (!p.waitForFinished(Patience) || p.exitStatus() != QProcess::NormalExit) {
+        p.kill();
+        p.waitForFinished();
+        return o;
+    }
+    o.elapsedMs = clock.elapsed();
+    o.code = p.exitCode();
+    o.out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    o.err = QString::fromLocal8Bit(p.readAllStandardError());
+    return o;
+}
+
+// One plain sentence, one line.
+bool oneSentence(const QString &text)
+{
+    const QString t = text.trimmed();
+    return !t.isEmpty() && !t.contains('\n') && t.endsWith('.') && t.count(QStringLiteral(". ")) == 0;
+}
+
+const QRegularExpression monitorLine(QStringLiteral(
+    "^throttle raw (\\d+) out (\\d+), brake raw (\\d+) out (\\d+), clutch raw (\\d+) out (\\d+)$"));
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(tmp.isValid()); }
+
+    void parsing_data();
+    void parsing();
+    void helpListsOptionsAndExitCodes();
+    void versionNamesProductAndRelease();
+
+    void dumpKeepsEveryByteTheUnitSent();
+    void dumpReplacesAnExistingFileWhole();
+    void dumpWithoutUnitWritesNothing_data();
+    void dumpWithoutUnitWritesNothing();
+    void dumpRefusesToReplaceWhatIsNoRegularFile();
+
+    void applySendsTheFileAndReadsItBack();
+    void applyRefusesBadFilesAndSendsNothing_data();
+    void applyRefusesBadFilesAndSendsNothing();
+    void applyOfAnUnreadableFileIsAFileError();
+    void applyWithoutUnitSendsNothing();
+    void applyUnconfirmedEndsWithFour_data();
+    void applyUnconfirmedEndsWithFour();
+
+    void monitorPrintsLinesForTheSeconds();
+    void monitorEndsWithTwo_data();
+    void monitorEndsWithTwo();
+
+    void programsRunWithoutDisplay();
+    void demoDumpsAndAppliesWithoutDisplay();
+
+private:
+    QString path(const QString &name) const { return tmp.filePath(name); }
+    QTemporaryDir tmp;
+};
+
+void TestCommandLine::parsing_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<double>("timeout");
+    QTest::addColumn<double>("seconds");
+
+    using M = CommandLineRequest::Mode;
+    const int error = int(M::Error);
+    QTest::newRow("help") << QStringList{"--help"} << int(M::Help) << "" << 5.0 << 0.0;
+    QTest::newRow("-h") << QStringList{"-h"} << int(M::Help) << "" << 5.0 << 0.0;
+    QTest::newRow("help wins over a mode") << QStringList{"--dump", "a.kcf", "--help"} << int(M::Help) << "" << 5.0 << 0.0;
+    QTest::newRow("version") << QStringList{"--version"} << int(M::Version) << "" << 5.0 << 0.0;
+    QTest::newRow("-v") << QStringList{"-v"} << int(M::Version) << "" << 5.0 << 0.0;
+    QTest::newRow("dump") << QStringList{"--dump", "a.kcf"} << int(M::Dump) << "a.kcf" << 5.0 << 0.0;
+    QTest::newRow("dump=") << QStringList{"--dump=b c.kcf"} << int(M::Dump) << "b c.kcf" << 5.0 << 0.0;
+    QTest::newRow("apply, timeout") << QStringList{"--apply", "a.kcf", "--timeout", "0.5"} << int(M::Apply) << "a.kcf"
+                                    << 0.5 << 0.0;
+    QTest::newRow("monitor") << QStringList{"--monitor"} << int(M::Monitor) << "" << 5.0 << 0.0;
+    QTest::newRow("monitor seconds") << QStringList{"--monitor", "--seconds", "3"} << int(M::Monitor) << "" << 5.0
+                                     << 3.0;
+    QTest::newRow("timeout first") << QStringList{"--timeout", "12", "--monitor"} << int(M::Monitor) << "" << 12.0
+                                   << 0.0;
+
+    QTest::newRow("nothing to do") << QStringList{"--timeout", "3"} << error << "" << 0.0 << 0.0;
+    QTest::newRow("two modes") << QStringList{"--dump", "a", "--monitor"} << error << "" << 0.0 << 0.0;
+    QTest::newRow("dump and apply") << QStringList{"--dump", "a", "--apply", "b"} << error << "" << 0.0 << 0.0;
+    QTest::newRow("dump twice") << QStringList{"--dump", "a", "--dump", "b"} << error << "" << 0.0 << 0.0;
+    QTest::newRow("seconds without monitor") << QStringList{"--dump", "a", "--seconds", "2"} << error << "" << 0.0
+                                             << 0.0;
+    QTest::newRow("seconds 0") << QStringList{"--monitor", "--seconds", "0"} << error << "" << 0.0 << 0.0;
+    QTest::newRow("seconds text") << QStringList{"--monitor", "--seconds", "ten"} << error << "" << 0.0 << 0.0;
+    QTest::newRow("timeout negative") << QStringList{"--monitor", "--timeout", "-1"} << error << "" << 0.0 << 0.0;
+    QTest::newRow("timeout inf") << QStringList{"--monitor", "--timeout", "inf"} << error << "" << 0.0 << 0.0;
+    QTest::newRow("timeout beyond a timer") << QStringList{"--monitor", "--timeout", "3000000"} << error << "" << 0.0
+                                            << 0.0;
+    QTest::newRow("value missing") << QStringList{"--dump"} << error << "" << 0.0 << 0.0;
+    QTest::newRow("empty file name") << QStringList{"--apply", ""} << error << "" << 0.0 << 0.0;
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << error << "" << 0.0 << 0.0;
+    QTest::newRow("stray argument") << QStringList{"--monitor", "extra"} << error << "" << 0.0 << 0.0;
+}
+
+void TestCommandLine::parsing()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, mode);
+    QFETCH(QString, file);
+    QFETCH(double, timeout);
+    QFETCH(double, seconds);
+
+    const CommandLineRequest r = CommandLine::parse(QStringList{"Korvanta_app"} + options);
+    QCOMPARE(int(r.mode), mode);
+    if (r.mode == CommandLineRequest::Mode::Error) {
+        QVERIFY2(oneSentence(r.error), qPrintable(r.error));
+        return;
+    }
+    QVERIFY(r.error.isEmpty());
+    QCOMPARE(r.file, file);
+    if (r.mode != CommandLineRequest::Mode::Help && r.mode != CommandLineRequest::Mode::Version) {
+        QCOMPARE(r.timeoutSeconds, timeout);
+        QCOMPARE(r.seconds, seconds);
+    }
+}
+
+void TestCommandLine::helpListsOptionsAndExitCodes()
+{
+    const QString help = CommandLine::helpText();
+    for (const char *option : {"--help", "--version", "--dump <file>", "--apply <file>", "--monitor", "--seconds <N>",
+                               "--timeout <seconds>"})
+        QVERIFY2(help.contains(QLatin1String(option)), option);
+    for (int code = 0; code <= 4; ++code)
+        QVERIFY2(help.contains(QRegularExpression(QStringLiteral("\\n\\s+%1\\s+\\S").arg(code))),
+                 qPrintable(QString::number(code)));
+    QVERIFY(help.contains("default 5"));
+}
+
+void TestCommandLine::versionNamesProductAndRelease()
+{
+    QCOMPARE(CommandLine::versionText(), QStringLiteral("Korvanta Pedal Tuning Utility 1.2\n"));
+}
+
+void TestCommandLine::dumpKeepsEveryByteTheUnitSent()
+{
+    auto unit = std::make_shared<SimulatedPedalUnit>();
+    unit->setConfig(unusualConfig());
+    const QString file = path("reserved.kcf");
+
+    const Outcome o = run({"--dump", file}, unit);
+    QCOMPARE(o.code, int(ExitDone));
+    QVERIFY(o.err.isEmpty());
+    QVERIFY(o.out.isEmpty());
+    const QByteArray written = readFile(file);
+    QCOMPARE(written.size(), 192);
+    QCOMPARE(written, bytesOf(unit->config()));
+    // Nothing was written to the unit: a dump only reads.
+    QCOMPARE(unit->writesTaken(), 0u);
+    QCOMPARE(unit->hostCodeCount(BLOCK1), size_t(0));
+}
+
+void TestCommandLine::dumpReplacesAnExistingFileWhole()
+{
+    auto unit = std::make_shared<SimulatedPedalUnit>();
+    const QString file = path("existing.kcf");
+    QVERIFY(writeFile(file, QByteArray(1000, 'x')));
+    QCOMPARE(run({"--dump", file}, unit).code, int(ExitDone));
+    QCOMPARE(readFile(file), bytesOf(unit->config()));
+}
+
+void TestCommandLine::dumpWithoutUnitWritesNothing_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("badBlock");   // read-back block sent with a wrong CRC, 0 none
+    QTest::addColumn<QString>("says");
+    QTest::newRow("no unit") << false << int(Fault::None) << 0 << "No pedal unit";
+    QTest::newRow("unit never answers a read") << true << int(Fault::LoseReadRequests) << 0 << "did not send";
+    for (int block = 1; block <= 3; ++block)
+        QTest::addRow("block %d of every read-back broken", block) << true << int(Fault::None) << block
+                                                                   << "could not be read";
+}
+
+void TestCommandLine::dumpWithoutUnitWritesNothing()
+{
+    QFETCH(bool, present);
+    QFETCH(int, fault);
+    QFETCH(int, badBlock);
+    QFETCH(QString, says);
+    auto unit = std::make_shared<SimulatedPedalUnit>();
+    unit->setPresent(present);
+    unit->setBadCrcBlock(badBlock);
+    const QString file = path(QStringLiteral("none-%1.kcf").arg(QTest::currentDataTag()).replace(' ', '-'));
+
+    QElapsedTimer clock;
+    clock.start();
+    // Long enough for the worker's read-back attempts to run out first.
+    const Outcome o = run({"--dump", file, "--timeout", badBlock ? "30" : "1"}, unit, Fault(fault));
+    QCOMPARE(o.code, int(ExitNoUnit));
+    if (!badBlock)
+        QVERIFY(clock.elapsed() >= 900);
+    QVERIFY2(oneSentence(o.err) && o.err.contains(says), qPrintable(o.err));
+    QVERIFY(!QFile::exists(file));
+    // Not even a temporary file is left behind.
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden).filter("none-").size(), 0);
+}
+
+void TestCommandLine::dumpRefusesToReplaceWhatIsNoRegularFile()
+{
+    auto unit = std::make_shared<SimulatedPedalUnit>();
+    const QString folder = path("a-folder");
+    QVERIFY(QDir().mkpath(folder));
+    const Outcome o = run({"--dump", folder}, unit);
+    QCOMPARE(o.code, int(ExitUsageOrFile));
+    QVERIFY2(oneSentence(o.err), qPrintable(o.err));
+    QVERIFY(QFileInfo(folder).isDir());
+    QCOMPARE(unit->openCount(), 0u);
+
+    const Outcome missing = run({"--dump", path("no-such-folder/x.kcf")}, unit);
+    QCOMPARE(missing.code, int(ExitUsageOrFile));
+    QVERIFY2(oneSentence(missing.err), qPrintable(missing.err));
+}
+
+void TestCommandLine::applySendsTheFileAndReadsItBack()
+{
+    auto unit = std::make_shared<SimulatedPedalUnit>();
+    const config_report_ before = unit->config();
+    config_report_ wanted = unusualConfig();
+    wanted.sequence = wanted.sequence_2 = wanted.sequence_3 = 0x77;
+    const QString file = path("apply.kcf");
+    QVERIFY(writeFile(file, bytesOf(wanted)));
+
+    const Outcome o = run({"--apply", file}, unit);
+    QCOMPARE(o.code, int(ExitDone));
+    QVERIFY(o.err.isEmpty());
+    QCOMPARE(unit->writesTaken(), 1u);
+    QVERIFY(sameSettings(unit->config(), wanted));
+    QVERIFY(!sameSettings(before, wanted));
+    // The unit was asked again after the write end: its first answer came before.
+    QVERIFY(unit->hostCodeCount(HOST_WRITE_END) >= 1);
+    QCOMPARE(readFile(file), bytesOf(wanted));
+}
+
+void TestCommandLine::applyRefusesBadFilesAndSendsNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("kind");   // how the path is made: file, folder, fifo, missing
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("says");
+
+    const QByteArray good = bytesOf(unusualConfig());
+    QByteArray framing = good;
+    framing[64] = 2;
+    QByteArray blockNumber = good;
+    blockNumber[129] = 2;
+    config_report_ range = unusualConfig();
+    range.gas_high = 5000;
+    range.curve_3[4] = 4096;
+    config_report_ profile = unusualConfig();
+    profile.clutch_profile = 3;
+    config_report_ smoothing = unusualConfig();
+    smoothing.brake_smoothing = 7;
+    config_report_ clutch = unusualConfig();
+    clutch.clutch_enabled = 2;
+
+    QTest::newRow("0 bytes") << QByteArray() << "file" << int(ExitFileRefused) << "0 bytes";
+    QTest::newRow("100 bytes") << good.left(100) << "file" << int(ExitFileRefused) << "100 bytes";
+    QTest::newRow("191 bytes") << good.left(191) << "file" << int(ExitFileRefused) << "191 bytes";
+    QTest::newRow("193 bytes") << good + 'x' << "file" << int(ExitFileRefused) << "193 bytes";
+    QTest::newRow("zeros") << QByteArray(192, '\0') << "file" << int(ExitFileRefused) << "framing";
+    QTest::newRow("report id of block 2") << framing << "file" << int(ExitFileRefused) << "framing";
+    QTest::newRow("number of block 3") << blockNumber << "file" << int(ExitFileRefused) << "framing";
+    QTest::newRow("pin and knot above full scale") << bytesOf(range) << "file" << int(ExitFileRefused)
+                                                   << "gas_high 5000, curve_3 knot 5 4096";
+    QTest::newRow("profile 3") << bytesOf(profile) << "file" << int(ExitFileRefused) << "clutch_profile 3";
+    QTest::newRow("smoothing 7") << bytesOf(smoothing) << "file" << int(ExitFileRefused) << "brake_smoothing 7";
+    QTest::newRow("clutch flag 2") << bytesOf(clutch) << "file" << int(ExitFileRefused) << "clutch_enabled 2";
+    QTest::newRow("folder") << QByteArray() << "folder" << int(ExitFileRefused) << "not a regular file";
+    QTest::newRow("named pipe") << QByteArray() << "fifo" << int(ExitFileRefused) << "not a regular file";
+    QTest::newRow("missing") << QByteArray() << "missing" << int(ExitUsageOrFile) << "refused-missing";
+}
+
+void TestCommandLine::applyRefusesBadFilesAndSendsNothing()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, kind);
+    QFETCH(int, code);
+    QFETCH(QString, says);
+
+    const QString file = path(QStringLiteral("refused-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
+    if (kind == "file")
+        QVERIFY(writeFile(file, bytes));
+    else if (kind == "folder")
+        QVERIFY(QDir().mkpath(file));
+    else if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+
+    auto unit = std::make_shared<SimulatedPedalUnit>();
+    const config_report_ before = unit->config();
+    const Outcome o = run({"--apply", file}, unit);
+    QCOMPARE(o.code, code);
+    QVERIFY2(oneSentence(o.err) && o.err.contains(says), qPrintable(o.err));
+    QCOMPARE(unit->openCount(), 0u);
+    QVERIFY(unit->hostReports().empty());
+    QCOMPARE(bytesOf(unit->config()), bytesOf(before));
+}
+
+void TestCommandLine::applyOfAnUnreadableFileIsAFileError()
+{
+    if (::geteuid() == 0)
+        QSKIP("root reads any file");
+    const QString file = path("unreadable.kcf");
+    QVERIFY(writeFile(file, bytesOf(unusualConfig())));
+    QVERIFY(QFile::setPermissions(file, QFileDevice::WriteOwner));
+    auto unit = std::make_shared<SimulatedPedalUnit>();
+    const Outcome o = run({"--apply", file}, unit);
+    QCOMPARE(o.code, int(ExitUsageOrFile));
+    QVERIFY2(oneSentence(o.err), qPrintable(o.err));
+    QCOMPARE(unit->openCount(), 0u);
+}
+
+void TestCommandLine::applyWithoutUnitSendsNothing()
+{
+    auto unit = std::make_shared<SimulatedPedalUnit>();
+    unit->setPresent(false);
+    const QString file = path("nounit.kcf");
+    QVERIFY(writeFile(file, bytesOf(unusualConfig())));
+    const Outcome o = run({"--apply", file, "--timeout", "1"}, unit);
+    QCOMPARE(o.code, int(ExitNoUnit));
+    QVERIFY2(oneSentence(o.err), qPrintable(o.err));
+    QVERIFY(unit->hostReports().empty());
+}
+
+void TestCommandLine::applyUnconfirmedEndsWithFour_data()
+{
+    QTest::addColumn<int>("missingAck");   // block whose acknowledgement never comes, 0 none
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("says");
+
+    QTest::newRow("no acknowledgement at all") << 0 << int(Fault::None) << "did not confirm";
+    QTest::newRow("block 1 never acknowledged") << 1 << int(Fault::None) << "did not confirm";
+    QTest::newRow("block 2 never acknowledged") << 2 << int(Fault::None) << "did not confirm";
+    QTest::newRow("block 3 never acknowledged") << 3 << int(Fault::None) << "did not confirm";
+    QTest::newRow("write end fails at the link") << -1 << int(Fault::FailWriteEnd) << "did not confirm";
+    QTest::newRow("write end lost on the way") << -1 << int(Fault::LoseWriteEnd) << "differs";
+    QTest::newRow("unit takes something else") << -1 << int(Fault::AlterBlock2) << "differs";
+    QTest::newRow("unplugged mid-transfer") << -1 << int(Fault::UnplugAtBlock2) << "disconnected";
+}
+
+void TestCommandLine::applyUnconfirmedEndsWithFour()
+{
+    QFETCH(int, missingAck);
+    QFETCH(int, fault);
+    QFETCH(QString, says);
+
+    auto unit = std::make_shared<SimulatedPedalUnit>();
+    if (missingAck >= 0)
+        unit->setAckFault(SimulatedPedalUnit::AckFault::Missing, missingAck);
+    const config_report_ before = unit->config();
+    const config_report_ wanted = unusualConfig();
+    const QString file = path("unconfirmed.kcf");
+    QVERIFY(writeFile(file, bytesOf(wanted)));
+
+    const Outcome o = run({"--apply", file, "--timeout", "1"}, unit, Fault(fault));
+    QCOMPARE(o.code, int(ExitNotConfirmed));
+    QVERIFY2(oneSentence(o.err) && o.err.contains(says), qPrintable(o.err));
+    // The unit holds its old record whole, never a part of the file.
+    QVERIFY(!sameSettings(unit->config(), wanted));
+    if (Fault(fault) != Fault::AlterBlock2)
+        QCOMPARE(bytesOf(unit->config()), bytesOf(before));
+}
+
+void TestCommandLine::monitorPrintsLinesForTheSeconds()
+{
+    auto unit = std::make_shared<SimulatedPedalUnit>();
+    unit->setPedals(1000, 2000, 3000);
+    QElapsedTimer clock;
+    clock.start();
+    const Outcome o = run({"--monitor", "--seconds", "1"}, unit);
+    QCOMPARE(o.code, int(ExitDone));
+    QVERIFY(clock.elapsed() >= 1000);
+    QVERIFY(o.err.isEmpty());
+    const QStringList lines = o.out.split('\n', Qt::SkipEmptyParts);
+    QVERIFY(!lines.isEmpty());
+    const SimulatedPedalUnit::Outputs outputs = unit->currentOutputs();
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch m = monitorLine.match(line);
+        QVERIFY2(m.hasMatch(), qPrintable(line));
+    }
+    // The last line shows what the unit measured and put out.
+    const QRegularExpressionMatch last = monitorLine.match(lines.last());
+    QCOMPARE(last.captured(1).toInt(), 1000);
+    QCOMPARE(last.captured(3).toInt(), 2000);
+    QCOMPARE(last.captured(5).toInt(), 3000);
+    QCOMPARE(last.captured(2).toInt(), int(outputs.throttle));
+    QCOMPARE(last.captured(4).toInt(), int(outputs.brake));
+    QCOMPARE(last.captured(6).toInt(), int(outputs.clutch));
+}
+
+void TestCommandLine::monitorEndsWithTwo_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<bool>("streaming");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("no unit") << false << true << "No pedal unit";
+    QTest::newRow("unplugged while monitoring") << true << true << "disconnected";
+    QTest::newRow("unit sends no live values") << true << false << "no live values";
+}
+
+void TestCommandLine::monitorEndsWithTwo()
+{
+    QFETCH(bool, present);
+    QFETCH(bool, streaming);
+    QFETCH(QString, says);
+    auto unit = std::make_shared<SimulatedPedalUnit>();
+    unit->setPresent(present);
+    if (!streaming)
+        unit->setReportRate(0);
+    std::unique_ptr<QTimer> unplug;
+    if (present && streaming) {
+        unplug = std::make_unique<QTimer>();
+        QObject::connect(unplug.get(), &QTimer::timeout, [unit] {
+            // Once live values have gone out, the connection has reached the runner.
+            if (unit->isOpen() && unit->newestTickHandedOut() > 0)
+                unit->unplug();
+        });
+        unplug->start(300);
+    }
+    const Outcome o = run({"--monitor", "--timeout", "1"}, unit);
+    QCOMPARE(o.code, int(ExitNoUnit));
+    QVERIFY2(oneSentence(o.err) && o.err.contains(says), qPrintable(o.err));
+}
+
+void TestCommandLine::programsRunWithoutDisplay()
+{
+    for (const QString &program : {realProgram(), demoProgram()}) {
+        const ProcessOutcome version = runProgram(program, {"--version"});
+        QCOMPARE(version.code, int(ExitDone));
+        QCOMPARE(version.out, QStringLiteral("Korvanta Pedal Tuning Utility 1.2\n"));
+
+        const ProcessOutcome help = runProgram(program, {"--help"});
+        QCOMPARE(help.code, int(ExitDone));
+        QVERIFY(help.out.contains("--apply <file>"));
+        QVERIFY(help.out.contains("Exit codes"));
+
+        const ProcessOutcome usage = runProgram(program, {"--dump"});
+        QCOMPARE(usage.code, int(ExitUsageOrFile));
+        QVERIFY(usage.out.isEmpty());
+        QVERIFY2(oneSentence(usage.err), qPrintable(usage.err));
+    }
+}
+
+void TestCommandLine::demoDumpsAndAppliesWithoutDisplay()
+{
+    const QString file = path("demo.kcf");
+    const ProcessOutcome dump = runProgram(demoProgram(), {"--dump", file});
+    QCOMPARE(dump.code, int(ExitDone));
+    QVERIFY2(dump.err.isEmpty(), qPrintable(dump.err));
+    QCOMPARE(readFile(file), bytesOf(SimulatedPedalUnit::factoryConfig()));
+
+    config_report_ edited = SimulatedPedalUnit::factoryConfig();
+    edited.brake_high = 3000;
+    edited.gas_smoothing = 2;
+    const QString editedFile = path("demo-edited.kcf");
+    QVERIFY(writeFile(editedFile, bytesOf(edited)));
+    const ProcessOutcome apply = runProgram(demoProgram(), {"--apply", editedFile});
+    QCOMPARE(apply.code, int(ExitDone));
+    QVERIFY2(apply.err.isEmpty(), qPrintable(apply.err));
+
+    const QString refusedFile = path("demo-short.kcf");
+    QVERIFY(writeFile(refusedFile, bytesOf(edited).left(100)));
+    const ProcessOutcome refused = runProgram(demoProgram(), {"--apply", refusedFile});
+    QCOMPARE(refused.code, int(ExitFileRefused));
+    QVERIFY2(oneSentence(refused.err), qPrintable(refused.err));
+
+    const ProcessOutcome monitor = runProgram(demoProgram(), {"--monitor", "--seconds", "1"});
+    QCOMPARE(monitor.code, int(ExitDone));
+    QVERIFY(monitor.elapsedMs >= 1000);
+    const QStringList lines = monitor.out.split('\n', Qt::SkipEmptyParts);
+    QVERIFY(!lines.isEmpty());
+    for (const QString &line : lines)
+        QVERIFY2(monitorLine.match(line).hasMatch(), qPrintable(line));
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
