@@ -35,10 +35,10 @@ Worker::~Worker()
 
 void Worker::requestStop()
 {
-    {
-        std::lock_guard<std::mutex> lock(stopMutex);
-        stopRequested = true;
-    }
+    // Notified under the lock: the loop may end at once and the worker be
+    // deleted on its thread, and the destructor waits for this lock.
+    std::lock_guard<std::mutex> lock(stopMutex);
+    stopRequested = true;
     stopWake.notify_all();
 }
 
