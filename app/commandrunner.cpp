@@ -15,6 +15,7 @@
 #include "app/applyfilecheck.h"
 #include "device/protocol.h"
 #include "device/worker.h"
+#include "ui/connectiontext.h"
 
 #ifdef _WIN32
 #define NOMINMAX
@@ -142,6 +143,7 @@ void CommandRunner::startWorker()
     worker = std::make_unique<Worker>(std::move(link));
     // Emitted on the loop's thread, so queued to this one.
     Worker *w = worker.get();
+    connect(w, &Worker::putConnectionState, this, &CommandRunner::connectionStateChanged);
     connect(w, &Worker::putConnectedDeviceInfo, this, &CommandRunner::connectionChanged);
     connect(w, &Worker::gotConfig, this, &CommandRunner::configArrived);
     connect(w, &Worker::putWriteDone, this, &CommandRunner::writeDone);
@@ -169,6 +171,12 @@ void CommandRunner::waitFor(Phase next)
 QString CommandRunner::seconds(double value) const
 {
     return value == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(value);
+}
+
+void CommandRunner::connectionStateChanged(ConnectionState state, QString node)
+{
+    connection = state;
+    deviceNode = node;
 }
 
 void CommandRunner::connectionChanged(bool now)
@@ -300,6 +308,8 @@ void CommandRunner::waitExpired()
         if (connected)
             finish(ExitNoUnit,
                    QStringLiteral("The pedal unit did not send its configuration within %1.").arg(wait));
+        else if (connection == ConnectionState::NoAccess)
+            finish(ExitNoUnit, noAccessSentence());
         else
             finish(ExitNoUnit, QStringLiteral("No pedal unit was found within %1.").arg(wait));
         return;
@@ -316,6 +326,14 @@ void CommandRunner::waitExpired()
     default:
         return;
     }
+}
+
+QString CommandRunner::noAccessSentence() const
+{
+    if (ThisPlatform == NoticePlatform::Windows)
+        return QStringLiteral("A pedal unit is attached but could not be opened; another program may hold it.");
+    return QStringLiteral("A pedal unit is attached (%1) but this user may not open it; the udev rule %2 gives access.")
+        .arg(deviceNode.isEmpty() ? QStringLiteral("/dev/hidraw*") : deviceNode, QLatin1String(UdevRuleFile));
 }
 
 void CommandRunner::finish(int exitCode, const QString &sentence)

@@ -12,6 +12,7 @@
 
 #include "app/commandline.h"
 #include "device/config_report.h"
+#include "device/connectionstate.h"
 #include "device/hidlink.h"
 #include "device/metatypes.h"
 #include "device/packets.h"
@@ -38,6 +39,7 @@ signals:
 
 private slots:
     void connectionChanged(bool connected);
+    void connectionStateChanged(ConnectionState state, QString deviceNode);
     void configArrived(config_report_ config);
     void writeDone();
     void changeNotConfirmed();
@@ -57,6 +59,7 @@ private:
     void dumpConfig(const config_report_ &config);
     void liveArrived();
     QString seconds(double value) const;
+    QString noAccessSentence() const;
 
     CommandLineRequest request;
     std::unique_ptr<HidLink> link;
@@ -68,6 +71,8 @@ private:
     std::thread loop;
     Phase phase = Phase::Idle;
     bool connected = false;
+    ConnectionState connection = ConnectionState::Absent;   // why not connected, when not
+    QString deviceNode;
     bool done = false;
     int code = ExitDone;
     config_report_ fileRecord{};

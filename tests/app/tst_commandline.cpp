@@ -341,10 +341,11 @@ void TestCommandLine::dumpWithoutUnitWritesNothing_data()
 {
     QTest::addColumn<bool>("present");
     QTest::addColumn<int>("fault");
-    QTest::addColumn<int>("badBlock");   // read-back block sent with a wrong CRC, 0 none
+    QTest::addColumn<int>("badBlock");   // read-back block sent with a wrong CRC, 0 none, -1 no access
     QTest::addColumn<QString>("says");
     QTest::newRow("no unit") << false << int(Fault::None) << 0 << "No pedal unit";
     QTest::newRow("unit never answers a read") << true << int(Fault::LoseReadRequests) << 0 << "did not send";
+    QTest::newRow("unit may not be opened") << true << int(Fault::None) << -1 << SimulatedPedalUnit::DeviceNode;
     for (int block = 1; block <= 3; ++block)
         QTest::addRow("block %d of every read-back broken", block) << true << int(Fault::None) << block
                                                                    << "could not be read";
@@ -358,15 +359,16 @@ void TestCommandLine::dumpWithoutUnitWritesNothing()
     QFETCH(QString, says);
     auto unit = std::make_shared<SimulatedPedalUnit>();
     unit->setPresent(present);
-    unit->setBadCrcBlock(badBlock);
+    unit->setAccessDenied(badBlock < 0);
+    unit->setBadCrcBlock(std::max(badBlock, 0));
     const QString file = path(QStringLiteral("none-%1.kcf").arg(QTest::currentDataTag()).replace(' ', '-'));
 
     QElapsedTimer clock;
     clock.start();
     // Long enough for the worker's read-back attempts to run out first.
-    const Outcome o = run({"--dump", file, "--timeout", badBlock ? "30" : "1"}, unit, Fault(fault));
+    const Outcome o = run({"--dump", file, "--timeout", badBlock > 0 ? "30" : "1"}, unit, Fault(fault));
     QCOMPARE(o.code, int(ExitNoUnit));
-    if (!badBlock)
+    if (badBlock <= 0)
         QVERIFY(clock.elapsed() >= 900);
     QVERIFY2(oneSentence(o.err) && o.err.contains(says), qPrintable(o.err));
     QVERIFY(!QFile::exists(file));

@@ -16,6 +16,7 @@ public:
     }
     int write(const uint8_t *report, size_t length) override { return inner->write(report, length); }
     void close() override { inner->close(); }
+    OpenFailure lastOpenFailure() const override { return inner->lastOpenFailure(); }
 
 protected:
     std::unique_ptr<HidLink> inner;
