@@ -73,9 +73,13 @@ void MainThread::setUpLegibility()
         a.axis->setFixedWidth(qMax(a.axis->minimumWidth(), a.axis->widthForTexts()));
 
     // The dark sheet's checked button differs from the others by 1.7:1 only.
+    // Without a unit the levels are the empty record's, so the checked one is
+    // only marked, not lit.
     const QString checkedStyle = QStringLiteral("QPushButton:checked { background-color: %1; color: %2;"
-                                                " border: 1px solid %3; }")
-                                     .arg(highlightColor().name(), haloColor().name(), accentColor().name());
+                                                " border: 1px solid %3; }"
+                                                "QPushButton:checked:disabled { background-color: %3; color: %4; }")
+                                     .arg(highlightColor().name(), haloColor().name(), accentColor().name(),
+                                          QStringLiteral("#9da9b5"));
     for (const AxisControls &a : axes)
         for (QPushButton *button : a.smoothingButtons)
             button->setStyleSheet(checkedStyle);

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Every text of the window whole, in every language, at the usual sizes and the smallest one.
 #include <QLabel>
+#include <QToolTip>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "tests/support/mouse.h"
 #include "tests/support/windowfixture.h"
 
 namespace {
@@ -197,6 +199,56 @@ private slots:
             }
         }
         QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QStringLiteral(", "))));
+    }
+
+    // Presets name their curve, smoothing buttons say what they trade, flags
+    // name their language; in every language, each its own text.
+    void toolTips_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : kLanguages)
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void toolTips()
+    {
+        QFETCH(QString, language);
+        show(language, 1, QSize(951, 742));
+        QStringList presets;
+        for (const char *name : {"pushButton_Linear", "pushButton_exp1", "pushButton_exp2", "pushButton_arctg",
+                                 "pushButton_tg", "pushButton_inverse"})
+            presets << f.button(name)->toolTip();
+        QCOMPARE(presets.removeDuplicates(), 0);
+        QVERIFY(!presets.contains(QString()));
+        for (const char *axis : {"gs", "br", "cl"}) {
+            QStringList levels;
+            for (const char *level : {"ns", "ls", "hs"})
+                levels << f.button(qPrintable(QStringLiteral("pushButton_%1_%2").arg(QLatin1String(axis), QLatin1String(level))))->toolTip();
+            QCOMPARE(levels.removeDuplicates(), 0);
+            QVERIFY(!levels.contains(QString()));
+        }
+        QCOMPARE(f.button("pushButton_ru")->toolTip(), QStringLiteral("Русский"));
+        QCOMPARE(f.button("pushButton_en")->toolTip(), QStringLiteral("English"));
+        QCOMPARE(f.button("pushButton_de")->toolTip(), QStringLiteral("Deutsch"));
+        QCOMPARE(f.button("pushButton_fr")->toolTip(), QStringLiteral("Français"));
+        QCOMPARE(f.button("pushButton_fi")->toolTip(), QStringLiteral("Suomi"));
+        if (language == QLatin1String("en")) {
+            QCOMPARE(f.button("pushButton_Linear")->toolTip(), QStringLiteral("Linear curve: the output rises evenly"));
+            QVERIFY(f.button("pushButton_gs_hs")->toolTip().contains(QStringLiteral("delay")));
+        }
+    }
+
+    // A pin under the pointer or dragged shows its value.
+    void pinShowsItsValue()
+    {
+        show(QStringLiteral("en"), 0, QSize(951, 742));
+        AxisCalibrationWidget *axis = f.axis("widget_axis_brake");
+        const quint16 high = axis->highPin();
+        TestMouse::move(axis, QPoint(axis->width() / 4, pinRow(axis, high)), Qt::NoButton);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QString::number(high));
+        TestMouse::move(axis, QPoint(axis->width() / 4, (pinRow(axis, high) + pinRow(axis, axis->lowPin())) / 2),
+                        Qt::NoButton);
+        QTRY_VERIFY(!QToolTip::isVisible());
     }
 
     // Each language keeps the window's size: none of them needs more room.
