@@ -104,6 +104,7 @@ struct Harness {
     QVector<GamepadPacket> gamepads;
     QVector<SensorPacket> sensors;
     QVector<config_report_> configs;
+    QVector<QPair<ConnectionState, QString>> states;
     int unreadable = 0, notConfirmed = 0;
     // Configurations that came after the first not-confirmed notice.
     int configsAfterNotice = 0;
@@ -119,6 +120,8 @@ struct Harness {
         QObject::connect(worker, &Worker::putConnectedDeviceInfo, &window, [this](bool c) { connected << c; });
         QObject::connect(worker, &Worker::putGamepadPacket, &window, [this](GamepadPacket p) { gamepads << p; });
         QObject::connect(worker, &Worker::putSensorPacket, &window, [this](SensorPacket p) { sensors << p; });
+        QObject::connect(worker, &Worker::putConnectionState, &window,
+                         [this](ConnectionState c, QString node) { states << qMakePair(c, node); });
         QObject::connect(worker, &Worker::gotConfig, &window, [this](config_report_ c) {
             configs << c;
             configsAfterNotice += notConfirmed > 0;
@@ -196,6 +199,27 @@ private slots:
             QVERIFY(isZero(p));
         QVERIFY(h.configs.isEmpty());
         QVERIFY(h.log->snapshot().empty());
+        QVERIFY(h.stop());
+    }
+
+    // Each open attempt says why it failed, just before the connection
+    // report; a unit that refuses access names its node.
+    void connectionStates()
+    {
+        Harness h(false);
+        h.start();
+        QTRY_VERIFY_WITH_TIMEOUT(h.connected.size() >= 1, Patience);
+        QCOMPARE(h.states.first(), qMakePair(ConnectionState::Absent, QString()));
+        h.unit->setAccessDenied(true);
+        h.unit->replug();
+        const auto noAccess = qMakePair(ConnectionState::NoAccess, QStringLiteral("/dev/hidraw3"));
+        QTRY_VERIFY_WITH_TIMEOUT(h.states.contains(noAccess), Patience);
+        QVERIFY(!h.connected.contains(true));
+        QVERIFY(h.log->snapshot().empty());
+        h.unit->setAccessDenied(false);
+        QTRY_VERIFY_WITH_TIMEOUT(h.connected.contains(true), Patience);
+        QCOMPARE(h.states.last(), qMakePair(ConnectionState::Connected, QString()));
+        QCOMPARE(h.states.size(), h.connected.size());
         QVERIFY(h.stop());
     }
 
