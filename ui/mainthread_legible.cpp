@@ -50,8 +50,8 @@ void fitToTwoLines(QLabel *label)
     const QMargins m = label->contentsMargins();
     const int oneLine = label->fontMetrics().horizontalAdvance(label->text()) + m.left() + m.right()
                         + 2 * label->margin() + 1;
-    const int twoLines = label->fontMetrics().boundingRect(QRect(0, 0, 1 << 16, 1 << 16), 0, QStringLiteral("A\nA")).height()
-                         + m.top() + m.bottom() + 2 * label->margin();
+    const QRect twoRows = label->fontMetrics().boundingRect(QRect(0, 0, 1 << 16, 1 << 16), 0, QStringLiteral("A\nA"));
+    const int twoLines = twoRows.height() + m.top() + m.bottom() + 2 * label->margin();
     int narrow = label->minimumSizeHint().width();
     int wide = qMax(narrow, oneLine);
     while (narrow < wide) {
@@ -68,7 +68,7 @@ void fitToTwoLines(QLabel *label)
 
 void MainThread::setUpLegibility()
 {
-    // A four-digit sensor value must sit between its strip's frame lines.
+    // A four-digit sensor value and "100%" must fit their boxes in this font.
     for (const AxisControls &a : axes)
         a.axis->setFixedWidth(qMax(a.axis->minimumWidth(), a.axis->widthForTexts()));
 
@@ -79,7 +79,7 @@ void MainThread::setUpLegibility()
                                                 " border: 1px solid %3; }"
                                                 "QPushButton:checked:disabled { background-color: %3; color: %4; }")
                                      .arg(highlightColor().name(), haloColor().name(), accentColor().name(),
-                                          QStringLiteral("#9da9b5"));
+                                          QStringLiteral("#9da9b5")); // the dark sheet's disabled text
     for (const AxisControls &a : axes)
         for (QPushButton *button : a.smoothingButtons)
             button->setStyleSheet(checkedStyle);
@@ -94,8 +94,9 @@ void MainThread::setUpLegibility()
     // The picture stays as it is around the notice; the curves are veiled so
     // that empty curves do not read as wiped ones.
     notice_picture = new NoticeOverlay(ui->label, QStringLiteral("label_connection"), Qt::transparent);
-    notice_shape = new NoticeOverlay(ui->widget_shape, QStringLiteral("label_connection_shape"),
-                                     QColor(25, 35, 45, 190));
+    QColor veil = haloColor();
+    veil.setAlpha(190);
+    notice_shape = new NoticeOverlay(ui->widget_shape, QStringLiteral("label_connection_shape"), veil);
     notice_picture->hide();
     notice_shape->hide();
     for (QLabel *label : {ui->label_2, ui->label_curr_prof, ui->label_6, ui->label_7}) {
