@@ -35,9 +35,12 @@ void MainThread::setSensorsValue(SensorPacket buff)
 
 void MainThread::showConnectDeviceInfo(bool connected)
 {
+    // Every open may have found another unit (a second set still plugged in),
+    // so nothing is edited until this connection's own record has arrived.
+    if (connected)
+        config_arrived = false;
     if (connected != device_connected) {
         device_connected = connected;
-        // Whatever the window holds now is not this connection's record.
         config_arrived = false;
         unit_notice = UnitNotice::None;
         if (!connected) {

@@ -124,8 +124,12 @@ void LiveTest::controlsFollowConnectionAndRecord()
     QVERIFY2(allEnabled(*f, false, &wrong), wrong);
     f->deliver(unitRecord());
     QVERIFY2(allEnabled(*f, true, &wrong), wrong);
-    // A reconnect without a failed attempt keeps the record it read.
+    // A reopen without a failed attempt may have found another unit: the
+    // record stays shown, but editing waits for this unit's own read-back.
     f->connected(true);
+    QVERIFY2(allEnabled(*f, false, &wrong), wrong);
+    QVERIFY(sameBytes(f->config(), unitRecord()));
+    f->deliver(unitRecord());
     QVERIFY2(allEnabled(*f, true, &wrong), wrong);
 }
 
