@@ -10,11 +10,11 @@ export DEBIAN_FRONTEND=noninteractive
 BUILD_PKGS=(build-essential cmake pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools
             libhidapi-dev python3-qdarkstyle)
 # The Windows core tests: MinGW cross compiler and 32-bit Wine. Fuzzing and
-# sanitizers: clang with its runtimes.
+# sanitizers: clang with its runtimes. The hidraw test: umockdev.
 # The spell check of the window's texts: hunspell with the Russian, English,
 # German and French dictionaries, Voikko for Finnish.
 TEST_PKGS=(g++-mingw-w64-i686 wine clang libclang-rt-14-dev xvfb xauth
-           debootstrap desktop-file-utils appstream file
+           debootstrap desktop-file-utils appstream file umockdev libumockdev-dev
            hunspell hunspell-ru hunspell-en-us hunspell-de-de hunspell-fr voikko-fi libvoikko-dev)
 
 want=("${BUILD_PKGS[@]}")

@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: MIT
+// The worker over the real hidapi-hidraw link, the unit emulated behind a hidraw node.
+
+#include "tests/device/hidrawtestbed.h"
+
+#include <QtTest>
+
+#include <sys/fsuid.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+
+#include "device/metatypes.h"
+#include "device/protocol.h"
+#include "device/worker.h"
+#include "tests/device/cases.h"
+
+namespace {
+
+constexpr int Patience = 15000;   // ms; only bounds a failing wait
+constexpr uid_t Nobody = 65534;
+
+// The real link, watched: what its reads returned, and optionally opening as
+// a user other than root.
+class WatchedLink : public HidLink {
+public:
+    WatchedLink(std::atomic<int> &readErrors, bool asOtherUser)
+        : inner(makeHidapiLink()), readErrors(readErrors), asOtherUser(asOtherUser && geteuid() == 0)
+    {
+    }
+    bool open() override
+    {
+        if (!asOtherUser)
+            return inner->open();
+        // Per thread: only this open runs without root's right to any file.
+        setfsuid(Nobody);
+        const bool opened = inner->open();
+        setfsuid(0);
+        return opened;
+    }
+    int readTimeout(uint8_t *buffer, size_t length, int ms) override
+    {
+        const int n = inner->readTimeout(buffer, length, ms);
+        if (n < 0)
+            ++readErrors;
+        return n;
+    }
+    int write(const uint8_t *report, size_t length) override { return inner->write(report, length); }
+    void close() override { inner->close(); }
+
+private:
+    std::unique_ptr<HidLink> inner;
+    std::atomic<int> &readErrors;
+    const bool asOtherUser;
+};
+
+bool isZero(const GamepadPacket &p) { return p.bytes == zeroGamepadPacket().bytes; }
+bool isZero(const SensorPacket &p) { return p.bytes == zeroSensorPacket().bytes; }
+
+// The unit on the emulated bus and a worker on its own thread, its signals
+// collected as the window receives them (queued).
+struct Bench {
+    HidrawTestbed bed;
+    std::shared_ptr<SimulatedPedalUnit> unit = std::make_shared<SimulatedPedalUnit>();
+    std::atomic<int> readErrors{0};
+    QThread thread;
+    Worker *worker = nullptr;
+    QObject window;
+    QVector<bool> connected;
+    QVector<GamepadPacket> gamepads;
+    QVector<SensorPacket> sensors;
+    QVector<config_report_> configs;
+
+    explicit Bench(bool asOtherUser = false)
+    {
+        worker = new Worker(std::make_unique<WatchedLink>(readErrors, asOtherUser));
+        worker->moveToThread(&thread);
+        QObject::connect(&thread, &QThread::started, worker, &Worker::processData);
+        QObject::connect(worker, &Worker::putConnectedDeviceInfo, &window, [this](bool c) { connected << c; });
+        QObject::connect(worker, &Worker::putGamepadPacket, &window, [this](GamepadPacket p) { gamepads << p; });
+        QObject::connect(worker, &Worker::putSensorPacket, &window, [this](SensorPacket p) { sensors << p; });
+        QObject::connect(worker, &Worker::gotConfig, &window, [this](config_report_ c) { configs << c; });
+    }
+    ~Bench()
+    {
+        stop();
+        delete worker;
+    }
+    void start() { thread.start(); }
+    bool stop()
+    {
+        worker->requestStop();
+        return thread.wait(Patience);
+    }
+    int nonZeroSensors() const
+    {
+        return static_cast<int>(std::count_if(sensors.begin(), sensors.end(), [](const SensorPacket &p) { return !isZero(p); }));
+    }
+};
+
+config_report_ storedConfig()
+{
+    config_report_ c = cases::editedConfig();
+    c.gas_high = 3210;
+    c.curve_1[3] = 0x0A0D;   // bytes a cooked terminal would rewrite
+    c.curve_3[9] = 0x1311;
+    return c;
+}
+
+} // namespace
+
+class TestHidraw : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (!HidrawTestbed::inMockEnvironment())
+            QSKIP("needs umockdev-wrapper");
+        // hidapi opens without O_NOCTTY: a session leader would take the pty as
+        // its terminal and be hung up with it at the unplug.
+        std::signal(SIGHUP, SIG_IGN);
+        registerDeviceMetaTypes();
+    }
+
+    void configurationReadAtConnection()
+    {
+        Bench b;
+        b.unit->setConfig(storedConfig());
+        QCOMPARE(QString::fromStdString(b.bed.plug(b.unit)), QString());
+        b.start();
+        QTRY_VERIFY_WITH_TIMEOUT(b.configs.size() >= 1, Patience);
+        QCOMPARE(b.connected.first(), true);
+        QVERIFY(cases::sameBytes(b.configs.first(), b.unit->config()));
+        QCOMPARE(b.configs.first().gas_high, uint16_t(3210));
+        // Live reports come through whole, one per read.
+        QTRY_VERIFY_WITH_TIMEOUT(b.nonZeroSensors() >= 5, Patience);
+        for (const SensorPacket &p : b.sensors) {
+            QCOMPARE(p.bytes[0], REPORT_DEVICE);
+            QCOMPARE(p.bytes[1], DEV_SENSORS);
+        }
+        QVERIFY(!b.gamepads.isEmpty());
+        QCOMPARE(b.gamepads.last().bytes[0], REPORT_GAMEPAD);
+        QCOMPARE(b.readErrors.load(), 0);
+        QCOMPARE(b.unit->openCount(), 1u);
+    }
+
+    void wholeWriteTakenByTheUnit()
+    {
+        Bench b;
+        QCOMPARE(QString::fromStdString(b.bed.plug(b.unit)), QString());
+        b.start();
+        QTRY_VERIFY_WITH_TIMEOUT(b.configs.size() >= 1, Patience);
+        const config_report_ edited = storedConfig();
+        b.worker->setWrite(edited);
+        QTRY_COMPARE_WITH_TIMEOUT(b.unit->writesTaken(), 1u, Patience);
+        const config_report_ stored = b.unit->config();
+        QVERIFY(cases::samePayload(stored, edited));
+        QCOMPARE(int(stored.sequence), 1);
+        for (const SimulatedPedalUnit::Report &r : b.unit->hostReports())
+            if (r[1] >= BLOCK1 && r[1] <= BLOCK3)
+                QVERIFY(blockCrcValid(r.data()));
+        QTRY_COMPARE_WITH_TIMEOUT(b.unit->hostCodeCount(HOST_WRITE_END), size_t(1), Patience);
+        QCOMPARE(b.readErrors.load(), 0);
+    }
+
+    // A transfer cut by the unplug leaves the unit's record as it was; the
+    // replugged unit, under a new node name, is read again and takes the
+    // next write whole.
+    void unplugIsAReadErrorAndReplugIsReadAgain()
+    {
+        Bench b;
+        const config_report_ before = b.unit->config();
+        QCOMPARE(QString::fromStdString(b.bed.plug(b.unit)), QString());
+        QCOMPARE(QString::fromStdString(b.bed.node()), QStringLiteral("/dev/hidraw0"));
+        b.start();
+        QTRY_VERIFY_WITH_TIMEOUT(b.configs.size() >= 1, Patience);
+
+        b.unit->setAckFault(SimulatedPedalUnit::AckFault::Missing, 2);
+        b.worker->setWrite(storedConfig());
+        QTRY_VERIFY_WITH_TIMEOUT(b.unit->hostCodeCount(BLOCK2) >= 1, Patience);
+        QCOMPARE(b.readErrors.load(), 0);
+        b.connected.clear();
+        b.bed.unplug();
+        QTRY_VERIFY_WITH_TIMEOUT(b.connected.contains(false), Patience);
+        QVERIFY(b.readErrors.load() >= 1);
+        QVERIFY(!b.connected.contains(true));
+        QTRY_VERIFY_WITH_TIMEOUT(!b.sensors.isEmpty() && isZero(b.sensors.last()) && isZero(b.gamepads.last()), Patience);
+        QCOMPARE(b.unit->writesTaken(), 0u);
+        QVERIFY(cases::sameBytes(b.unit->config(), before));
+
+        b.unit->setAckFault(SimulatedPedalUnit::AckFault::None);
+        const int configsBefore = b.configs.size();
+        QCOMPARE(QString::fromStdString(b.bed.plug(b.unit)), QString());
+        QCOMPARE(QString::fromStdString(b.bed.node()), QStringLiteral("/dev/hidraw1"));
+        QTRY_VERIFY_WITH_TIMEOUT(b.configs.size() > configsBefore, Patience);
+        QCOMPARE(b.connected.last(), true);
+        QVERIFY(cases::sameBytes(b.configs.last(), before));
+        QCOMPARE(b.unit->openCount(), 2u);
+
+        const config_report_ edited = storedConfig();
+        b.worker->setWrite(edited);
+        QTRY_COMPARE_WITH_TIMEOUT(b.unit->writesTaken(), 1u, Patience);
+        QVERIFY(cases::samePayload(b.unit->config(), edited));
+        QCOMPARE(int(b.unit->config().sequence), 2);
+    }
+
+    void nodePresentButNotReadable()
+    {
+        Bench b(true);
+        QCOMPARE(QString::fromStdString(b.bed.plug(b.unit)), QString());
+        QVERIFY(b.bed.openToOtherUsers());
+        QVERIFY(b.bed.setNodeMode(0));
+        b.start();
+        QTRY_VERIFY_WITH_TIMEOUT(b.connected.size() >= 2, Patience);
+        QVERIFY(!b.connected.contains(true));
+        for (const SensorPacket &p : b.sensors)
+            QVERIFY(isZero(p));
+        for (const GamepadPacket &p : b.gamepads)
+            QVERIFY(isZero(p));
+        QCOMPARE(b.unit->openCount(), 0u);
+        QVERIFY(b.configs.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHidraw)
+#include "tst_hidraw.moc"
