@@ -24,8 +24,9 @@ run_tree() {
 
 if [ "$WHICH" = asan ] || [ "$WHICH" = all ]; then
   # Full unwinding on malloc so that leak suppressions can match frames inside
-  # Qt, which is built without frame pointers.
-  export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:strict_string_checks=1:detect_stack_use_after_return=1"
+  # Qt, which is built without frame pointers. The hidraw test runs under
+  # umockdev-wrapper, whose preload library comes before the ASan runtime.
+  export ASAN_OPTIONS="verify_asan_link_order=0:detect_leaks=1:fast_unwind_on_malloc=0:strict_string_checks=1:detect_stack_use_after_return=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   export LSAN_OPTIONS="suppressions=$SRC/fuzz/lsan.supp:print_suppressions=0"
   run_tree asan "-fsanitize=address,undefined -fno-sanitize-recover=all"

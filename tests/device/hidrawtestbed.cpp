@@ -4,6 +4,7 @@
 
 #include <umockdev.h>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <ftw.h>
 #include <sys/ioctl.h>
@@ -11,7 +12,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -86,9 +86,13 @@ HidrawTestbed::~HidrawTestbed()
 
 bool HidrawTestbed::inMockEnvironment()
 {
-    // umockdev_in_mock_environment() does not see the wrapper's bare library name.
-    const char *preload = getenv("LD_PRELOAD");
-    return preload && std::strstr(preload, "libumockdev-preload");
+    // Whether the wrapper's preload library is loaded: umockdev_in_mock_environment()
+    // misses the wrapper's bare library name, and a sanitizer runtime may
+    // have cleared LD_PRELOAD by the time main runs.
+    void *preload = dlopen("libumockdev-preload.so.0", RTLD_NOW | RTLD_NOLOAD);
+    if (preload)
+        dlclose(preload);
+    return preload != nullptr;
 }
 
 std::string HidrawTestbed::plug(std::shared_ptr<SimulatedPedalUnit> unit)
