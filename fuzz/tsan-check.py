@@ -60,7 +60,7 @@ def main():
             kind = report.split("WARNING: ThreadSanitizer:", 1)[1].split("(")[0].strip()
             if kind == "data race":
                 sides = [first_own_module(b) for b in access_blocks(report)]
-                qt = [s for s in sides if s[0].startswith("libQt5")]
+                qt = [s for s in sides if s[0].startswith(("libQt5", "libQt6"))]
                 if qt:
                     qt_only[qt[0][0] + " " + (qt[0][1] if qt[0][1] != "<null>" else "(internal)")] += 1
                     continue

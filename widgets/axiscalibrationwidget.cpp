@@ -256,7 +256,7 @@ void AxisCalibrationWidget::prepareCaptions()
     // Texts are laid out with bold metrics while the painter keeps the
     // widget's font; the captions' gap at the bottom follows the bold width.
     QFont measuringFont = QGuiApplication::font();
-    measuringFont.setWeight(75);
+    measuringFont.setWeight(QFont::Bold);
     if (captionsReady && measuringFont == captionMeasuringFont && font() == captionFont)
         return;
     captionMeasuringFont = measuringFont;

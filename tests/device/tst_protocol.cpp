@@ -7,6 +7,20 @@
 #include "tests/device/protocol_cases.h"
 #include "tests/device/rows.h"
 
+namespace {
+
+// The type id registered under a name, as queued connections look it up.
+int typeIdOf(const char *name)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return QMetaType::fromName(name).id();
+#else
+    return QMetaType::type(name);
+#endif
+}
+
+} // namespace
+
 class TestProtocol : public QObject {
     Q_OBJECT
 private slots:
@@ -80,11 +94,11 @@ private slots:
         registerDeviceMetaTypes();
         QCOMPARE(QMetaObject::normalizedType("struct config_report_"), QByteArray("config_report_"));
         const int id = qMetaTypeId<config_report_>();
-        QCOMPARE(QMetaType::type("struct config_report_"), id);
-        QCOMPARE(QMetaType::type("config_report_"), id);
-        QCOMPARE(QMetaType::sizeOf(id), 192);
-        QVERIFY(QMetaType::type("GamepadPacket") != QMetaType::UnknownType);
-        QVERIFY(QMetaType::type("SensorPacket") != QMetaType::UnknownType);
+        QCOMPARE(typeIdOf("struct config_report_"), id);
+        QCOMPARE(typeIdOf("config_report_"), id);
+        QCOMPARE(QMetaType(id).sizeOf(), 192);
+        QVERIFY(typeIdOf("GamepadPacket") != QMetaType::UnknownType);
+        QVERIFY(typeIdOf("SensorPacket") != QMetaType::UnknownType);
 
         // A record survives a copy through the meta-type system byte for byte.
         const config_report_ original = cases::distinctRecord();

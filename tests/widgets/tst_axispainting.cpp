@@ -218,7 +218,7 @@ private slots:
         QFETCH(bool, crowded);
 
         QFont bold = QGuiApplication::font();
-        bold.setWeight(75);
+        bold.setWeight(QFont::Bold);
         const qreal fourSpaces = QFontMetricsF(bold).horizontalAdvance(QStringLiteral("    "));
         if (low < 0) {
             const int below = int(std::ceil(fourSpaces)) + room;
