@@ -7,6 +7,7 @@
 
 #include "app/activityfilter.h"
 #include "app/commandrunner.h"
+#include "app/screenscaling.h"
 #include "device/simulatedunit.h"
 #include "ui/mainthread.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char *argv[])
     if (CommandLine::wanted(argc))
         return runCommandLine(argc, argv, simulatedLink);
 
+    followScreenScale();
     QApplication app(argc, argv);
 
     MainThread window(simulatedLink());

@@ -2,6 +2,7 @@
 
 #include "app/activityfilter.h"
 #include "app/commandrunner.h"
+#include "app/screenscaling.h"
 #include "ui/mainthread.h"
 
 int main(int argc, char *argv[])
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
     if (CommandLine::wanted(argc))
         return runCommandLine(argc, argv, [] { return makeHidapiLink(); });
 
+    followScreenScale();
     QApplication app(argc, argv);
     MainThread window;
 

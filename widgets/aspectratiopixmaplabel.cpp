@@ -51,7 +51,11 @@ QPixmap AspectRatioPixmapLabel::scaledPixmap() const
     // same empty picture either way.
     if (pix.isNull())
         return QPixmap();
-    return pix.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // Drawn in the screen's pixels, so a scaled screen shows it sharp.
+    const qreal ratio = devicePixelRatioF();
+    QPixmap scaled = pix.scaled(size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    return scaled;
 }
 
 void AspectRatioPixmapLabel::resizeEvent(QResizeEvent *)

@@ -3,6 +3,7 @@
 
 #include "axisgeometry.h"
 #include "palette.h"
+#include "pointer.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -306,7 +307,7 @@ int32_t AxisCalibrationWidget::map(int32_t x, int32_t in_min, int32_t in_max, in
 
 void AxisCalibrationWidget::mousePressEvent(QMouseEvent *event)
 {
-    const int c = pointerCoordinate(event->pos(), horizontal);
+    const int c = pointerCoordinate(pointerPixel(event), horizontal);
     if (withinHitRange(c, lowPinPos, pinHitRange))
         draggingLow = true;
     if (withinHitRange(c, highPinPos, pinHitRange))
@@ -339,11 +340,12 @@ void AxisCalibrationWidget::movePins(int x, int y)
 
 void AxisCalibrationWidget::mouseMoveEvent(QMouseEvent *event)
 {
-    const int c = pointerCoordinate(event->pos(), horizontal);
+    const QPoint at = pointerPixel(event);
+    const int c = pointerCoordinate(at, horizontal);
     lowPinColor = withinHitRange(c, lowPinPos, pinHitRange) ? pinHoverColor : accentColor();
     highPinColor = withinHitRange(c, highPinPos, pinHitRange) ? pinHoverColor : accentColor();
     if (event->buttons() & Qt::LeftButton) {
-        movePins(event->pos().x(), event->pos().y());
+        movePins(at.x(), at.y());
         emit PinMoved();
     }
     if (draggingLow)

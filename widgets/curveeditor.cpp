@@ -3,6 +3,7 @@
 
 #include "curvegeometry.h"
 #include "palette.h"
+#include "pointer.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -108,7 +109,7 @@ void CurveEditor::mousePressEvent(QMouseEvent *event)
     }
     // Overlapping squares are all grabbed and then move together.
     for (Knob &knob : knobs) {
-        if (knob.rect.contains(event->pos()))
+        if (knob.rect.contains(pointerPixel(event)))
             knob.grabbed = true;
     }
 }
@@ -129,7 +130,7 @@ void CurveEditor::mouseMoveEvent(QMouseEvent *event)
     if (!editable)
         return;
     const Layout l{knobSize, plotWidth, plotHeight};
-    const QPoint pos = event->pos();
+    const QPoint pos = pointerPixel(event);
     const bool dragging = (event->buttons() & Qt::LeftButton) && dragRowAccepted(pos.y(), l);
     for (Knob &knob : knobs) {
         knob.color = knob.rect.contains(pos) ? knobHoverColor : knobColor;

@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/screenscaling.h"
 #include "device/simulatedunit.h"
 #include "ui/mainthread.h"
 
@@ -95,6 +96,7 @@ void setUnit(SimulatedPedalUnit &unit, Unit state)
 
 int main(int argc, char *argv[])
 {
+    followScreenScale();
     QApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s OUTPUT_DIR [--all] [SETTLE_MS]\n", argv[0]);
