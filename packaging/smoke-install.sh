@@ -9,6 +9,7 @@
 #                                         dependencies) and start it in there
 #
 # BUILD=<dir> picks the build directory (default /tmp/build-ship-pkg).
+# KORVANTA_QT_MAJOR=6 packages the Qt 6 build (default 5).
 # KORVANTA_BASE_ROOT=<dir> reuses an existing minimal root for --chroot.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,7 +20,8 @@ MODE=${1:-extract}
 fail() { echo "smoke-install: FAIL: $*" >&2; exit 1; }
 note() { echo "smoke-install: $*"; }
 
-cmake -S "$SRC" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake -S "$SRC" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+  -DKORVANTA_QT_MAJOR="${KORVANTA_QT_MAJOR:-5}" >/dev/null
 cmake --build "$BUILD" --parallel "$(nproc)" --target Korvanta_app >/dev/null
 rm -f "$BUILD"/korvanta-pedal-tuning_*.deb
 (cd "$BUILD" && cpack -G DEB >/dev/null)

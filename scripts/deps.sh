@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build and the tests need; does nothing
 # for packages already present. Uses sudo only when not root.
+#   scripts/deps.sh           the Qt 5 build
+#   scripts/deps.sh --qt6     and the Qt 6 build (-DKORVANTA_QT_MAJOR=6)
+#   scripts/deps.sh --test    everything ./test.sh builds and runs (both Qts)
 set -euo pipefail
 
 SUDO=""
@@ -17,8 +20,14 @@ TEST_PKGS=(g++-mingw-w64-i686 wine clang libclang-rt-14-dev xvfb xauth
            debootstrap desktop-file-utils appstream file umockdev libumockdev-dev
            hunspell hunspell-ru hunspell-en-us hunspell-de-de hunspell-fr voikko-fi libvoikko-dev)
 
+# Qt 6 beside Qt 5; its Gui module wants the OpenGL headers at configure time.
+QT6_PKGS=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev)
+
 want=("${BUILD_PKGS[@]}")
-if [ "${1:-}" = "--test" ]; then want+=("${TEST_PKGS[@]}" "wine32:i386"); fi
+case "${1:-}" in
+  --qt6) want+=("${QT6_PKGS[@]}") ;;
+  --test) want+=("${QT6_PKGS[@]}" "${TEST_PKGS[@]}" "wine32:i386") ;;
+esac
 
 missing=()
 for p in "${want[@]}"; do
