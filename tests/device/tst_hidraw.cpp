@@ -15,6 +15,7 @@
 #include "device/protocol.h"
 #include "device/worker.h"
 #include "tests/device/cases.h"
+#include "tests/support/forwardinglink.h"
 
 namespace {
 
@@ -23,10 +24,10 @@ constexpr uid_t Nobody = 65534;
 
 // The real link, watched: what its reads returned, and optionally opening as
 // a user other than root.
-class WatchedLink : public HidLink {
+class WatchedLink : public ForwardingLink {
 public:
     WatchedLink(std::atomic<int> &readErrors, bool asOtherUser)
-        : inner(makeHidapiLink()), readErrors(readErrors), asOtherUser(asOtherUser && geteuid() == 0)
+        : ForwardingLink(makeHidapiLink()), readErrors(readErrors), asOtherUser(asOtherUser && geteuid() == 0)
     {
     }
     bool open() override
@@ -46,11 +47,8 @@ public:
             ++readErrors;
         return n;
     }
-    int write(const uint8_t *report, size_t length) override { return inner->write(report, length); }
-    void close() override { inner->close(); }
 
 private:
-    std::unique_ptr<HidLink> inner;
     std::atomic<int> &readErrors;
     const bool asOtherUser;
 };
