@@ -40,6 +40,7 @@ public:
         setfsuid(0);
         return opened;
     }
+    OpenFailure lastOpenFailure() const override { return inner->lastOpenFailure(); }
     int readTimeout(uint8_t *buffer, size_t length, int ms) override
     {
         const int n = inner->readTimeout(buffer, length, ms);
@@ -66,6 +67,8 @@ struct Bench {
     Worker *worker = nullptr;
     QObject window;
     QVector<bool> connected;
+    QVector<ConnectionState> states;
+    QStringList nodes;   // as sent with each state
     QVector<GamepadPacket> gamepads;
     QVector<SensorPacket> sensors;
     QVector<config_report_> configs;
@@ -76,6 +79,10 @@ struct Bench {
         worker->moveToThread(&thread);
         QObject::connect(&thread, &QThread::started, worker, &Worker::processData);
         QObject::connect(worker, &Worker::putConnectedDeviceInfo, &window, [this](bool c) { connected << c; });
+        QObject::connect(worker, &Worker::putConnectionState, &window, [this](ConnectionState s, const QString &node) {
+            states << s;
+            nodes << node;
+        });
         QObject::connect(worker, &Worker::putGamepadPacket, &window, [this](GamepadPacket p) { gamepads << p; });
         QObject::connect(worker, &Worker::putSensorPacket, &window, [this](SensorPacket p) { sensors << p; });
         QObject::connect(worker, &Worker::gotConfig, &window, [this](config_report_ c) { configs << c; });
@@ -129,6 +136,7 @@ private slots:
         b.start();
         QTRY_VERIFY_WITH_TIMEOUT(b.configs.size() >= 1, Patience);
         QCOMPARE(b.connected.first(), true);
+        QCOMPARE(b.states.first(), ConnectionState::Connected);
         QVERIFY(cases::sameBytes(b.configs.first(), b.unit->config()));
         QCOMPARE(b.configs.first().gas_high, uint16_t(3210));
         // Live reports come through whole, one per read.
@@ -183,6 +191,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(b.connected.contains(false), Patience);
         QVERIFY(b.readErrors.load() >= 1);
         QVERIFY(!b.connected.contains(true));
+        // Gone from enumeration: not found, rather than found but closed to us.
+        QTRY_VERIFY_WITH_TIMEOUT(!b.states.isEmpty() && b.states.last() == ConnectionState::Absent, Patience);
+        QVERIFY(!b.states.contains(ConnectionState::NoAccess));
         QTRY_VERIFY_WITH_TIMEOUT(!b.sensors.isEmpty() && isZero(b.sensors.last()) && isZero(b.gamepads.last()), Patience);
         QCOMPARE(b.unit->writesTaken(), 0u);
         QVERIFY(cases::sameBytes(b.unit->config(), before));
@@ -193,6 +204,7 @@ private slots:
         QCOMPARE(QString::fromStdString(b.bed.node()), QStringLiteral("/dev/hidraw1"));
         QTRY_VERIFY_WITH_TIMEOUT(b.configs.size() > configsBefore, Patience);
         QCOMPARE(b.connected.last(), true);
+        QCOMPARE(b.states.last(), ConnectionState::Connected);
         QVERIFY(cases::sameBytes(b.configs.last(), before));
         QCOMPARE(b.unit->openCount(), 2u);
 
@@ -212,6 +224,12 @@ private slots:
         b.start();
         QTRY_VERIFY_WITH_TIMEOUT(b.connected.size() >= 2, Patience);
         QVERIFY(!b.connected.contains(true));
+        // Found, but the open was refused: the window names the node to fix.
+        QVERIFY(b.states.size() >= 2);
+        for (int i = 0; i < b.states.size(); ++i) {
+            QCOMPARE(b.states[i], ConnectionState::NoAccess);
+            QCOMPARE(b.nodes[i], QStringLiteral("/dev/hidraw0"));
+        }
         for (const SensorPacket &p : b.sensors)
             QVERIFY(isZero(p));
         for (const GamepadPacket &p : b.gamepads)
