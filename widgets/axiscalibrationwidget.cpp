@@ -352,7 +352,7 @@ void AxisCalibrationWidget::mouseMoveEvent(QMouseEvent *event)
         lowPinColor = pinDragColor;
     if (draggingHigh)
         highPinColor = pinDragColor;
-    showPinValue(event->globalPos(), c);
+    showPinValue(mapToGlobal(at), c);
     update();
 }
 

@@ -2,11 +2,13 @@
 // Every text of the axis widget stands out by at least 4.5:1 from what touches it, at 0, 50 and 100 %.
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QSet>
 #include <QtTest>
 
 #include <cmath>
 #include <functional>
+#include <tuple>
 #include <utility>
 
 #include "device/scale.h"
@@ -63,6 +65,29 @@ std::pair<double, int> textContrast(const QImage &with, const QImage &without, c
             }
         }
     }
+    return {lowest, pixels};
+}
+
+// Lowest contrast between a pixel of `glyphs` (a mask of the text drawn alone)
+// and a neighbour outside it, and how many glyph pixels there were. For a
+// number on its plate, where the picture without the text may show the
+// text's very colour behind the plate (as a smaller font lays the strips out).
+std::pair<double, int> maskedContrast(const QImage &with, const QImage &glyphs)
+{
+    auto isText = [&](int x, int y) { return glyphs.rect().contains(x, y) && glyphs.pixel(x, y) == qRgb(255, 255, 255); };
+    double lowest = 1e9;
+    int pixels = 0;
+    for (int y = 0; y < glyphs.height(); ++y)
+        for (int x = 0; x < glyphs.width(); ++x) {
+            if (!isText(x, y))
+                continue;
+            ++pixels;
+            for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                const QPoint n(x + d.x(), y + d.y());
+                if (with.rect().contains(n) && !isText(n.x(), n.y()))
+                    lowest = qMin(lowest, contrast(with.pixelColor(x, y), with.pixelColor(n)));
+            }
+        }
     return {lowest, pixels};
 }
 
@@ -138,7 +163,20 @@ private slots:
         for (const auto &n : numbers) {
             const int width = metrics.horizontalAdvance(n.text);
             const QRect glyphs(n.boxLeft + (unit - width) / 2, 0, width, metrics.height());
-            const auto [lowest, pixels] = textContrast(shown, unnumbered, glyphs);
+            auto [lowest, pixels] = textContrast(shown, unnumbered, glyphs);
+            if (pixels == 0) {
+                // Nothing changed but the plate: the text has the colour of
+                // what is behind it. Draw it alone, where the widget puts it.
+                QImage mask(shown.size(), QImage::Format_RGB32);
+                mask.fill(Qt::black);
+                QPainter p(&mask);
+                p.setFont(font);
+                p.setPen(Qt::white);
+                const int plateWidth = width + 2;
+                p.drawText(QRect(n.boxLeft + (unit - plateWidth) / 2, 0, plateWidth, metrics.height()), Qt::AlignCenter, n.text);
+                p.end();
+                std::tie(lowest, pixels) = maskedContrast(shown, mask);
+            }
             QVERIFY2(pixels > 0, n.what);
             QVERIFY2(lowest >= 4.5, qPrintable(QStringLiteral("%1: %2:1").arg(QLatin1String(n.what)).arg(lowest)));
         }
@@ -149,7 +187,7 @@ private slots:
         // one strip unit plus 27 for the title), ending a bold space's width
         // above the bottom edge.
         QFont bold = QGuiApplication::font();
-        bold.setWeight(75);
+        bold.setWeight(QFont::Bold);
         struct Caption {
             const char *what;
             std::function<void(const QString &)> set;
