@@ -40,7 +40,6 @@ public:
         setfsuid(0);
         return opened;
     }
-    OpenFailure lastOpenFailure() const override { return inner->lastOpenFailure(); }
     int readTimeout(uint8_t *buffer, size_t length, int ms) override
     {
         const int n = inner->readTimeout(buffer, length, ms);
