@@ -301,6 +301,13 @@ QSize axisWidgetSize()
     return window.findChild<AxisCalibrationWidget *>(QStringLiteral("widget_axis_gas"))->size();
 }
 
+// The per-thread part of a child's "cpu PERCENT SPLIT" line.
+QString threadSplit(const QByteArray &line)
+{
+    const int cut = line.indexOf(' ', 4);
+    return cut < 0 ? QStringLiteral("every thread under 0.1 %") : QString::fromUtf8(line.mid(cut + 1));
+}
+
 int cpu(int rate, int seconds)
 {
     const QString ms = QString::number(seconds * 1000);
@@ -309,7 +316,7 @@ int cpu(int rate, int seconds)
         if (spawnUntil(childPath("bench_child_tool"), {"--cpu", ms}, "cpu", &toolLine, (seconds + 60) * 1000) < 0)
             return 1;
         row("CPU, no unit attached", fmt(toolLine.split(' ')[1].toDouble()) + " % of one core",
-            QStringLiteral("%1 s; by thread: %2").arg(seconds).arg(QString::fromUtf8(toolLine.mid(toolLine.indexOf(' ', 4) + 1))));
+            QStringLiteral("%1 s; by thread: %2").arg(seconds).arg(threadSplit(toolLine)));
         return 0;
     }
     const QSize bar = axisWidgetSize();
@@ -322,11 +329,10 @@ int cpu(int rate, int seconds)
         return 1;
     const double tool = toolLine.split(' ')[1].toDouble();
     const double ref = refLine.split(' ')[1].toDouble();
-    auto split = [](const QByteArray &l) { return QString::fromUtf8(l.mid(l.indexOf(' ', 4) + 1)); };
     compared(QStringLiteral("CPU, simulated unit streaming at %1 Hz, every pedal moving").arg(rate),
              fmt(tool) + " % of one core", fmt(ref) + QStringLiteral(" % six plain %1x%2 bars").arg(bar.width()).arg(bar.height()),
              fmt(tool / ref, 2) + " x", "<= 1.5 x", tool <= 1.5 * ref,
-             QStringLiteral("%1 s each; tool by thread: %2; bars by thread: %3").arg(seconds).arg(split(toolLine), split(refLine)));
+             QStringLiteral("%1 s each; tool by thread: %2; bars by thread: %3").arg(seconds).arg(threadSplit(toolLine), threadSplit(refLine)));
     return 0;
 }
 

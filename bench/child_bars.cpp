@@ -15,7 +15,9 @@
 #include "benchcommon.h"
 #include "device/simulatedunit.h"
 #include "device/metatypes.h"
+#include "device/scale.h"
 #include "device/worker.h"
+#include "widgets/palette.h"
 
 namespace {
 
@@ -36,9 +38,9 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        const int filled = height() * value / 4095;
+        const int filled = height() * value / FULL_SCALE;
         p.fillRect(0, 0, width(), height() - filled, Qt::darkGray);
-        p.fillRect(0, height() - filled, width(), filled, QColor(0x77, 0x21, 0x7c));
+        p.fillRect(0, height() - filled, width(), filled, accentColor());
     }
 
 private:

@@ -11,7 +11,7 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 
 BUILD_PKGS=(build-essential cmake pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools
-            libhidapi-dev python3-qdarkstyle)
+            libhidapi-dev libpng-dev python3-qdarkstyle)
 # The Windows core tests: MinGW cross compiler and 32-bit Wine. Fuzzing and
 # sanitizers: clang with its runtimes. The hidraw test: umockdev.
 # The spell check of the window's texts: hunspell with the Russian, English,

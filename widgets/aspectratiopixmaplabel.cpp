@@ -1,6 +1,8 @@
 #include "aspectratiopixmaplabel.h"
 
+#include <QGuiApplication>
 #include <QResizeEvent>
+#include <QScreen>
 
 #include <climits>
 
@@ -31,11 +33,15 @@ int AspectRatioPixmapLabel::heightForWidth(int width) const
 
 QSize AspectRatioPixmapLabel::sizeHint() const
 {
-    // More than any window has room for, so the picture gets all the room its
-    // layout can spare; the same whatever copy is shown, so showing a newly
-    // scaled copy never changes the layout.
-    if (!pix.isNull())
-        return pix.size().scaled(QSize(PreferredSide, PreferredSide), Qt::KeepAspectRatio);
+    // As large as the screen, so the picture gets all the room its layout can
+    // spare; the same whatever copy is shown, so showing a newly scaled copy
+    // never changes the layout. (Not larger: a hint far beyond the screen
+    // costs a window-sized buffer of that size while the window is first laid out.)
+    if (!pix.isNull()) {
+        const QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
+        const QSize room = where ? where->availableSize() : QSize(1024, 1024);
+        return pix.size().scaled(room, Qt::KeepAspectRatio);
+    }
     const int w = width();
     return QSize(w, heightForWidth(w));
 }

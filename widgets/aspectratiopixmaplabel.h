@@ -26,6 +26,5 @@ public slots:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    static constexpr int PreferredSide = 4096;
     QPixmap pix;
 };

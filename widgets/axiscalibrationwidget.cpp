@@ -59,7 +59,6 @@ AxisCalibrationWidget::AxisCalibrationWidget(QWidget *parent)
     , barColor(Qt::lightGray)
 {
     ui->setupUi(this);
-    // Painting fills the whole area, so a live repaint leaves the parents alone.
     setAttribute(Qt::WA_OpaquePaintEvent);
     frameTimer.setSingleShot(true);
     connect(&frameTimer, &QTimer::timeout, this, &AxisCalibrationWidget::flushLiveRepaint);
@@ -250,6 +249,16 @@ void AxisCalibrationWidget::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange || event->type() == QEvent::ApplicationFontChange)
         captionsReady = false;
     QWidget::changeEvent(event);
+}
+
+bool AxisCalibrationWidget::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    // Painting fills the whole area, so a live repaint leaves the parents
+    // alone. A style sheet's polish clears the flag, so it is set again after.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    return handled;
 }
 
 void AxisCalibrationWidget::prepareCaptions()

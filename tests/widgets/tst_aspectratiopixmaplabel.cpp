@@ -1,5 +1,6 @@
 #include <QGridLayout>
 #include <QPainter>
+#include <QScreen>
 #include <QtTest>
 
 #include <climits>
@@ -80,7 +81,8 @@ private slots:
         label.setPixmap(checkerboard(300, 100));
         const QSize hint = label.sizeHint();
         QVERIFY(qAbs(hint.width() - 3 * hint.height()) < 3);
-        QVERIFY(hint.width() > 3000);
+        // As wide as the screen: the picture takes all the room there is.
+        QCOMPARE(hint.width(), label.screen()->availableSize().width());
         label.resize(200, 100);
         QCOMPARE(label.sizeHint(), hint);
         QCOMPARE(label.minimumSizeHint(), QSize(1, 1));
