@@ -18,7 +18,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QProcess>
 #include <QThread>
@@ -41,6 +40,8 @@
 #include "benchcommon.h"
 #include "device/simulatedunit.h"
 #include "tests/support/absentunit.h"
+#include "tests/support/axiscalibrationwidgettest.h"
+#include "tests/support/mouse.h"
 #include "ui/mainthread.h"
 #include "widgets/aspectratiopixmaplabel.h"
 #include "widgets/axiscalibrationwidget.h"
@@ -356,7 +357,7 @@ public:
     // worker passes on only the newest report of each read pass.
     void onDelivered()
     {
-        const quint16 v = AxisCalibrationWidgetTest::sensorValue(*watchWidget);
+        const quint16 v = AxisCalibrationWidgetTest::sensor(*watchWidget);
         if (v == last || v == 0 || v > bench::StampedStreamLink::Stamps)
             return;
         last = v;
@@ -421,12 +422,6 @@ int latency(WatchingApp &app, int rate, int seconds)
 
 // ---------------------------------------------------------------------------
 
-void sendMouse(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent e(type, pos, w->mapToGlobal(pos), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
 int drag(int runs)
 {
     ConnectedWindow cw;
@@ -438,11 +433,11 @@ int drag(int runs)
         // Vertical axis: the high pin moves up (smaller y) and down in turn.
         const int to = from + (i % 2 ? 6 : -6);
         const uint32_t taken0 = cw.unit->writesTaken();
-        sendMouse(axis, QEvent::MouseButtonPress, QPoint(x, from), Qt::LeftButton, Qt::LeftButton);
+        TestMouse::press(axis, QPoint(x, from));
         const auto t0 = Clock::now();
-        sendMouse(axis, QEvent::MouseMove, QPoint(x, to), Qt::NoButton, Qt::LeftButton);
+        TestMouse::move(axis, QPoint(x, to));
         const quint16 wanted = AxisCalibrationWidgetTest::highPinValue(*axis);
-        sendMouse(axis, QEvent::MouseButtonRelease, QPoint(x, to), Qt::LeftButton, Qt::NoButton);
+        TestMouse::release(axis, QPoint(x, to));
 
         // A thread of its own watches the unit, so the figure does not wait for the GUI loop.
         std::atomic<bool> done{false};

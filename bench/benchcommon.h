@@ -249,11 +249,3 @@ private:
 };
 
 } // namespace bench
-
-// The axis widget's own inspection seam: it names this class as a friend.
-class AxisCalibrationWidgetTest {
-public:
-    static quint16 sensorValue(const AxisCalibrationWidget &w) { return w.sensorValue; }
-    static quint16 highPinPos(const AxisCalibrationWidget &w) { return w.highPinPos; }
-    static quint16 highPinValue(const AxisCalibrationWidget &w) { return w.highPinValue; }
-};

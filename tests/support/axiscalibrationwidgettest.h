@@ -14,6 +14,7 @@ public:
     static int percent(const AxisCalibrationWidget &w) { return w.percent; }
     static quint16 lowPinPos(const AxisCalibrationWidget &w) { return w.lowPinPos; }
     static quint16 highPinPos(const AxisCalibrationWidget &w) { return w.highPinPos; }
+    static quint16 highPinValue(const AxisCalibrationWidget &w) { return w.highPinValue; }
     static QColor lowPinColor(const AxisCalibrationWidget &w) { return w.lowPinColor; }
     static QColor highPinColor(const AxisCalibrationWidget &w) { return w.highPinColor; }
     static bool draggingLow(const AxisCalibrationWidget &w) { return w.draggingLow; }
