@@ -150,15 +150,7 @@ void AxisCalibrationWidget::setSensorValue(quint16 value)
         return;
     const quint16 old = sensorValue;
     sensorValue = clamped;
-    PaintLayout layout;
-    layout.width = width();
-    layout.height = height();
-    layout.margin = margin;
-    layout.barOffset = barOffset;
-    layout.gap = gap;
-    layout.stripCount = stripCount;
-    layout.maximum = maximum;
-    layout.horizontal = horizontal;
+    const PaintLayout layout = paintLayout();
     // At the low pin, or with crossed pins, the whole strip's fill changes.
     const bool wholeStrip = old <= lowPinValue || clamped <= lowPinValue || lowPinValue >= highPinValue;
     const QRect text = layout.sensorTextRect(sensorTextOffset);
@@ -178,14 +170,7 @@ void AxisCalibrationWidget::setOutputValue(quint16 value)
     const quint16 old = outputValue;
     outputValue = clamped;
     percent = newPercent;
-    PaintLayout layout;
-    layout.width = width();
-    layout.height = height();
-    layout.margin = margin;
-    layout.gap = gap;
-    layout.stripCount = stripCount;
-    layout.maximum = maximum;
-    layout.horizontal = horizontal;
+    const PaintLayout layout = paintLayout();
     const QRect frame = layout.outputStripFrame();
     const QRect text = layout.percentTextRect(percentTextOffset);
     repaintLiveBand(frame.left(), frame.right(), layout.rowOf(old), layout.rowOf(clamped), text.left(), text.width());
@@ -390,7 +375,7 @@ void AxisCalibrationWidget::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
-void AxisCalibrationWidget::paintEvent(QPaintEvent *event)
+PaintLayout AxisCalibrationWidget::paintLayout() const
 {
     PaintLayout layout;
     layout.width = width();
@@ -402,6 +387,12 @@ void AxisCalibrationWidget::paintEvent(QPaintEvent *event)
     layout.stripCount = stripCount;
     layout.maximum = maximum;
     layout.horizontal = horizontal;
+    return layout;
+}
+
+void AxisCalibrationWidget::paintEvent(QPaintEvent *event)
+{
+    const PaintLayout layout = paintLayout();
 
     const int U = layout.textUnit();
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "device/scale.h"
+#include "widgets/axisgeometry.h"
 
 namespace Ui {
 class AxisCalibrationWidget;
@@ -65,6 +66,8 @@ private:
     friend class AxisCalibrationWidgetTest;
 
     int valueAxisLength() const;
+    // The geometry painting and the live repaint regions share.
+    AxisGeometry::PaintLayout paintLayout() const;
     quint16 placedPin(char pin, quint16 value) const;
     void placePins(quint16 low, quint16 high);
     void movePins(int x, int y);
