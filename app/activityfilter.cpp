@@ -1,13 +1,19 @@
+// SPDX-License-Identifier: MIT
+// The inactivity rule: the program closes after a spell without user input.
 #include "app/activityfilter.h"
 
 #include <QEvent>
 #include <QTimer>
 
+#include <algorithm>
+
 activityFilter::activityFilter(QObject *parent, int interval)
-    : QObject(parent), timer(new QTimer(this)), interval(interval)
+    : QObject(parent), timer(new QTimer(this)), interval(interval), warningTimer(new QTimer(this))
 {
-    timer->start(this->interval);
+    warningTimer->setSingleShot(true);
     connect(timer, &QTimer::timeout, this, &activityFilter::timeout);
+    connect(warningTimer, &QTimer::timeout, this, &activityFilter::warn);
+    restart();
 }
 
 activityFilter::~activityFilter() = default;
@@ -28,8 +34,33 @@ bool activityFilter::countsAsActivity(int eventType)
 bool activityFilter::eventFilter(QObject *watched, QEvent *event)
 {
     if (countsAsActivity(event->type()))
-        timer->start(interval);
+        restart();
     return QObject::eventFilter(watched, event);
+}
+
+void activityFilter::noteActivity()
+{
+    restart();
+}
+
+void activityFilter::restart()
+{
+    timer->start(interval);
+    pendingLead = std::clamp(warningLead, 0, interval / 2);
+    if (pendingLead > 0)
+        warningTimer->start(interval - pendingLead);
+    else
+        warningTimer->stop();
+    if (warned) {
+        warned = false;
+        emit activityResumed();
+    }
+}
+
+void activityFilter::warn()
+{
+    warned = true;
+    emit inactivityWarning(pendingLead);
 }
 
 void activityFilter::timeout()

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "app/activityfilter.h"
 #include "app/commandrunner.h"
+#include "app/inactivity.h"
 #include "app/screenscaling.h"
 #include "device/simulatedunit.h"
 #include "ui/mainthread.h"
@@ -33,9 +33,8 @@ int main(int argc, char *argv[])
     MainThread window(simulatedLink());
     window.setSimulated(true);
 
-    auto *filter = new activityFilter(&app);
-    app.installEventFilter(filter);
-    QObject::connect(filter, &activityFilter::userInactive, &window, &QWidget::close);
+    // After the window, so its construction does not count as activity.
+    closeWhenInactive(app, window);
 
     window.show();
     return app.exec();

@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "app/activityfilter.h"
 #include "app/commandrunner.h"
+#include "app/inactivity.h"
 #include "app/screenscaling.h"
 #include "ui/mainthread.h"
 
@@ -15,10 +15,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     MainThread window;
 
-    // Created after the window, so its construction does not count as activity.
-    auto *filter = new activityFilter(&app);
-    app.installEventFilter(filter);
-    QObject::connect(filter, &activityFilter::userInactive, &window, &QWidget::close);
+    // After the window, so its construction does not count as activity.
+    closeWhenInactive(app, window);
 
     window.show();
     return app.exec();

@@ -544,13 +544,7 @@ std::array<uint16_t, 3> SimulatedPedalUnit::currentSensors() const
 
 uint16_t SimulatedPedalUnit::mapToPins(uint16_t raw, uint16_t low, uint16_t high)
 {
-    const int r = raw, lo = low, hi = high;
-    const int full = FULL_SCALE;
-    if (lo == hi)
-        return r >= hi ? FULL_SCALE : 0;
-    // Pins may come in either order; the travel runs from low towards high.
-    const int v = (r - lo) * full / (hi - lo);
-    return static_cast<uint16_t>(std::clamp(v, 0, full));
+    return inputBetweenPins(raw, low, high);
 }
 
 uint16_t SimulatedPedalUnit::applyCurve(uint16_t value, const uint16_t knots[CURVE_KNOTS])

@@ -82,6 +82,7 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
          &config_report_::clutch_profile, &config_report_::clutch_smoothing},
     }};
     previews = {ui->widget_ro_1, ui->widget_ro_2, ui->widget_ro_3};
+    setUpMarkers();
 
     // Until the unit sends its first packets the axes show these values.
     const AxisDefaults defaults[AxisCount] = {
@@ -163,12 +164,23 @@ MainThread::~MainThread()
     delete ui;
 }
 
+QString MainThread::pedalName(size_t axis) const
+{
+    switch (axis) {
+    case Gas:
+        return tr("Акселератор");
+    case Brake:
+        return tr("Тормоз");
+    default:
+        return tr("Сцепление");
+    }
+}
+
 void MainThread::retranslateAxisCaptions()
 {
     // The form does not own these captions; the window sets them in code.
-    const QString titles[AxisCount] = {tr("Акселератор"), tr("Тормоз"), tr("Сцепление")};
     for (size_t i = 0; i < axes.size(); ++i) {
-        axes[i].axis->setTitle(titles[i]);
+        axes[i].axis->setTitle(pedalName(i));
         axes[i].axis->setSensorTitle(tr("Датчик"));
     }
 }

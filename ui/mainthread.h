@@ -22,11 +22,14 @@
 class AxisCalibrationWidget;
 class CurveEditor;
 class QComboBox;
+class QLabel;
 class QPushButton;
+class QTimer;
 class QThread;
 class Worker;
 class FileDialogs;
 class NoticeOverlay;
+class WarningBanner;
 
 namespace Ui {
 class MainThread;
@@ -63,6 +66,13 @@ public:
 
 signals:
     void putConfigPacket(config_report_ ui_config);
+    // A pedal moved by more than the presence threshold: someone is using it.
+    void pedalMoved();
+
+public slots:
+    // The inactivity close is this near; any activity hides the warning again.
+    void showInactivityWarning(int millisecondsLeft);
+    void hideInactivityWarning();
 
 protected slots:
     void slotLanguageChanged_ru();
@@ -126,6 +136,14 @@ private:
     void showStatePicture();
     void showStatusText();
     void updateControlsEnabled();
+    QString pedalName(size_t axis) const;
+    // Live position on the curves and presence (mainthread_markers.cpp).
+    void setUpMarkers();
+    void updateCurveUsers();
+    void noteLiveChange();
+    void pushMarkerPositions();
+    void notePresence(const std::array<uint16_t, 3> &sensors);
+    void retranslateInactivityWarning();
 
     Ui::MainThread *ui;
     std::array<AxisControls, AxisCount> axes{};
@@ -163,4 +181,15 @@ private:
     QString device_node;
     NoticeOverlay *notice_picture = nullptr;
     NoticeOverlay *notice_shape = nullptr;
+    // Live position on the curves: the newest values of each pedal, gathered
+    // into the markers at most once a display frame.
+    std::array<uint16_t, AxisCount> live_sensor{};
+    std::array<uint16_t, AxisCount> live_output{};
+    QTimer *marker_frame = nullptr;
+    std::array<QLabel *, 3> used_by{}; // under previews 1..3
+    // Presence: sensor values at the last motion counted as activity.
+    std::array<uint16_t, AxisCount> presence_reference{};
+    bool presence_reference_set = false;
+    WarningBanner *inactivity_banner = nullptr;
+    int inactivity_left = 0; // ms, while the warning shows
 };

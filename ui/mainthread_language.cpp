@@ -47,6 +47,8 @@ void MainThread::changeEvent(QEvent *event)
         if (unit_notice != UnitNotice::None)
             showStatusText();
         retranslateLegibility();
+        updateCurveUsers();
+        retranslateInactivityWarning();
         break;
     default:
         break;

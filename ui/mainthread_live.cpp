@@ -20,8 +20,15 @@ void MainThread::getGamepadPacket(GamepadPacket buff)
     const uint8_t *b = buff.bytes.data();
     if (b[0] != REPORT_GAMEPAD)
         return;
-    for (size_t i = 0; i < axes.size(); ++i)
-        axes[i].axis->setOutputValue(le16(b + GamepadValuesAt + 2 * i));
+    bool changed = false;
+    for (size_t i = 0; i < axes.size(); ++i) {
+        const uint16_t value = le16(b + GamepadValuesAt + 2 * i);
+        axes[i].axis->setOutputValue(value);
+        changed |= value != live_output[i];
+        live_output[i] = value;
+    }
+    if (changed)
+        noteLiveChange();
 }
 
 void MainThread::setSensorsValue(SensorPacket buff)
@@ -29,8 +36,17 @@ void MainThread::setSensorsValue(SensorPacket buff)
     const uint8_t *b = buff.bytes.data();
     if (b[0] != REPORT_DEVICE || b[1] != DEV_SENSORS)
         return;
-    for (size_t i = 0; i < axes.size(); ++i)
-        axes[i].axis->setSensorValue(le16(b + SensorValuesAt + 2 * i));
+    bool changed = false;
+    std::array<uint16_t, AxisCount> sensors;
+    for (size_t i = 0; i < axes.size(); ++i) {
+        sensors[i] = le16(b + SensorValuesAt + 2 * i);
+        axes[i].axis->setSensorValue(sensors[i]);
+        changed |= sensors[i] != live_sensor[i];
+    }
+    live_sensor = sensors;
+    if (changed)
+        noteLiveChange();
+    notePresence(sensors);
 }
 
 void MainThread::showConnectDeviceInfo(bool connected)
@@ -43,11 +59,13 @@ void MainThread::showConnectDeviceInfo(bool connected)
         device_connected = connected;
         config_arrived = false;
         unit_notice = UnitNotice::None;
+        presence_reference_set = false;
         if (!connected) {
             empty_config();
             refreshAllConfigs();
         }
         showStatePicture();
+        updateCurveUsers();
     }
 
     updateControlsEnabled();

@@ -17,6 +17,7 @@ void MainThread::current_profile_changed(int current_profile)
     this->current_profile = static_cast<uint8_t>(current_profile);
     if (const uint16_t *curve = profileCurve(ui_config, this->current_profile))
         ui->widget_shape->setKnobs(curve, CURVE_KNOTS);
+    updateCurveUsers();
 }
 
 void MainThread::selectProfile(uint8_t profile)

@@ -56,6 +56,8 @@ void MainThread::configChanged()
         unit_notice = UnitNotice::None;
         showStatusText();
     }
+    // A profile, the clutch switch or a pin may have changed.
+    updateCurveUsers();
 }
 
 void MainThread::refreshAllConfigs()
@@ -94,6 +96,7 @@ void MainThread::refreshAllConfigs()
     ui->widget_shape->setKnobs(edited, CURVE_KNOTS);
 
     ui->checkBox_clutch->setCheckState(ui_config.clutch_enabled == 1 ? Qt::Checked : Qt::Unchecked);
+    updateCurveUsers();
 }
 
 void MainThread::SetNewConfig(config_report_ config_buff)

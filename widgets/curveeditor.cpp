@@ -99,6 +99,114 @@ void CurveEditor::resizeEvent(QResizeEvent *)
     repaintit();
 }
 
+void CurveEditor::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange) {
+        for (int i = 0; i < markers.size(); ++i)
+            markerTextSizes[i] = fontMetrics().size(Qt::TextSingleLine, markers[i].label);
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+void CurveEditor::setMarker(int index, const QString &label, const QColor &color, bool shown)
+{
+    if (index < 0)
+        return;
+    if (index >= markers.size()) {
+        markers.resize(index + 1);
+        markerTextSizes.resize(index + 1);
+    }
+    Marker &m = markers[index];
+    if (m.label == label && m.color == color && m.shown == shown)
+        return;
+    const QRegion before = markerAreas();
+    m.label = label;
+    m.color = color;
+    m.shown = shown;
+    markerTextSizes[index] = fontMetrics().size(Qt::TextSingleLine, label);
+    update(before | markerAreas());
+}
+
+void CurveEditor::moveMarker(int index, quint16 input, quint16 output)
+{
+    if (index < 0 || index >= markers.size())
+        return;
+    Marker &m = markers[index];
+    const Layout l{knobSize, plotWidth, plotHeight};
+    const bool moves = m.shown && markerCentre(m.input, m.output, l) != markerCentre(input, output, l);
+    if (!moves) {
+        m.input = input;
+        m.output = output;
+        return;
+    }
+    const QRegion before = markerAreas();
+    m.input = input;
+    m.output = output;
+    update(before | markerAreas());
+}
+
+QVector<QPoint> CurveEditor::markerCentres() const
+{
+    const Layout l{knobSize, plotWidth, plotHeight};
+    QVector<QPoint> centres;
+    centres.reserve(markers.size());
+    for (const Marker &m : markers)
+        centres.append(markerCentre(m.input, m.output, l));
+    return centres;
+}
+
+QVector<QRect> CurveEditor::markerLabels(const QVector<QPoint> &centres) const
+{
+    // Pedals at the same spot would write their names over each other; a
+    // later label steps below the ones it would cover.
+    const Layout l{knobSize, plotWidth, plotHeight};
+    QVector<QRect> labels(markers.size());
+    for (int i = 0; i < markers.size(); ++i) {
+        if (!markers[i].shown)
+            continue;
+        QRect r = markerLabel(centres[i], markerTextSizes[i], width(), l);
+        for (int j = 0; j < i; ++j) {
+            if (markers[j].shown && labels[j].intersects(r))
+                r.moveTop(labels[j].bottom() + 1);
+        }
+        labels[i] = r;
+    }
+    return labels;
+}
+
+QRegion CurveEditor::markerAreas() const
+{
+    const Layout l{knobSize, plotWidth, plotHeight};
+    const QVector<QPoint> centres = markerCentres();
+    const QVector<QRect> labels = markerLabels(centres);
+    QRegion area;
+    for (int i = 0; i < markers.size(); ++i) {
+        if (markers[i].shown)
+            area += markerDot(centres[i], l).adjusted(-1, -1, 1, 1) | labels[i];
+    }
+    return area;
+}
+
+void CurveEditor::paintMarkers(QPainter &painter) const
+{
+    const Layout l{knobSize, plotWidth, plotHeight};
+    const QVector<QPoint> centres = markerCentres();
+    const QVector<QRect> labels = markerLabels(centres);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (int i = 0; i < markers.size(); ++i) {
+        const Marker &m = markers[i];
+        if (!m.shown)
+            continue;
+        // A dark rim keeps the dot apart from the curve and the grid under it.
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(QBrush(m.color, Qt::SolidPattern));
+        painter.drawEllipse(markerDot(centres[i], l));
+        painter.setPen(m.color);
+        painter.drawText(labels[i], Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m.label);
+    }
+}
+
 void CurveEditor::mousePressEvent(QMouseEvent *event)
 {
     if (!editable) {
@@ -196,6 +304,8 @@ void CurveEditor::paintEvent(QPaintEvent *)
             curve.append(curvePoint(knobs[j].position, knobs[j + 1].position, f, l));
     }
     painter.drawPoints(curve.constData(), curve.size());
+
+    paintMarkers(painter);
 
     if (!editable) {
         painter.setPen(frameColor);

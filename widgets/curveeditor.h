@@ -6,9 +6,14 @@
 #include <QColor>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
+#include <QString>
+#include <QVector>
 #include <QWidget>
 
 #include "device/scale.h"
+
+class QPainter;
 
 namespace Ui {
 class CurveEditor;
@@ -25,6 +30,21 @@ public:
     void setKnobs(const quint16 *values, quint8 count);
     void setReadOnly(bool readOnly);
 
+    // A pedal's live position on this curve. The window sets who the markers
+    // are and moves them; a marker repaints only its own area, and only when
+    // its pixel changes.
+    struct Marker {
+        QString label;
+        QColor color;
+        bool shown = false;
+        quint16 input = 0;  // 0..FULL_SCALE across
+        quint16 output = 0; // 0..FULL_SCALE up
+    };
+    void setMarker(int index, const QString &label, const QColor &color, bool shown);
+    void moveMarker(int index, quint16 input, quint16 output);
+    int markerCount() const { return markers.size(); }
+    const Marker &marker(int index) const { return markers.at(index); }
+
 signals:
     void knob_moved();
     void clicked();
@@ -39,6 +59,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     friend class CurveEditorTest;
@@ -63,4 +84,11 @@ private:
     quint8 knobSize = 16;
     bool editable = true;
     QColor frameColor;
+    QVector<Marker> markers;
+    QVector<QSize> markerTextSizes; // of each label in the widget's font
+
+    QRegion markerAreas() const;
+    QVector<QRect> markerLabels(const QVector<QPoint> &centres) const;
+    QVector<QPoint> markerCentres() const;
+    void paintMarkers(QPainter &painter) const;
 };

@@ -3,6 +3,8 @@
 // handling and the tests. Divisions truncate toward zero throughout.
 
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QtGlobal>
 
 #include "device/scale.h"
@@ -86,6 +88,42 @@ inline int gridRowY(int i, int rows, const Layout &l)
 inline int gridColumnX(int i, int columns, const Layout &l)
 {
     return l.plotWidth * i / columns + l.knobSize;
+}
+
+// Centre of a pedal's live marker: its input (where the sensor stands between
+// the pins) across, its output up, both on the 0..FULL_SCALE scale. On the grid
+// of the knob centres, so a pedal at a knot's input sits on that knob's centre
+// and in between on the dotted line.
+inline QPoint markerCentre(int input, int output, const Layout &l)
+{
+    const int half = l.knobSize / 2;
+    const int in = qBound(0, input, int(FULL_SCALE));
+    const int out = qBound(0, output, int(FULL_SCALE));
+    return QPoint(in * l.plotWidth / FULL_SCALE + half + half,
+                  (FULL_SCALE - out) * l.plotHeight / FULL_SCALE + half + half);
+}
+
+// Smaller in the previews, whose knobs are single pixels.
+inline int markerRadius(const Layout &l)
+{
+    return l.knobSize > 1 ? 6 : 3;
+}
+
+inline QRect markerDot(const QPoint &centre, const Layout &l)
+{
+    const int r = markerRadius(l);
+    return QRect(centre.x() - r, centre.y() - r, 2 * r + 1, 2 * r + 1);
+}
+
+// A marker's name beside its dot, on the right unless that runs past the
+// widget's right edge.
+inline QRect markerLabel(const QPoint &centre, const QSize &text, int widgetWidth, const Layout &l)
+{
+    const int gap = markerRadius(l) + 2;
+    int left = centre.x() + gap;
+    if (left + text.width() > widgetWidth)
+        left = centre.x() - gap - text.width();
+    return QRect(QPoint(left, centre.y() - text.height() / 2), text);
 }
 
 } // namespace CurveGeometry

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The accent colour of pins, knobs, curves and bars, shared by the widgets, the window and the artwork.
+// The accent colour of pins, knobs, curves and bars, and the pedals' own colours, shared by the widgets, the window and the artwork.
 #pragma once
 
 #include <QColor>
@@ -15,3 +15,17 @@ inline QColor highlightColor() { return QColor(0xd3, 0x8f, 0xd8); }
 // The dark style's background; texts on the bars are ringed with it so they
 // read whatever lies behind them.
 inline QColor haloColor() { return QColor(0x19, 0x23, 0x2d); }
+// Each pedal's own colour (throttle, brake, clutch: the order of the live
+// packets), for its marker on the curves. Each stands out from the curve's
+// accent and reads at 3:1 or better on the dark sheet's #19232D.
+inline QColor pedalColor(int pedal)
+{
+    switch (pedal) {
+    case 0:
+        return QColor(0x4c, 0xaf, 0x50); // green, 5.7:1
+    case 1:
+        return QColor(0xef, 0x53, 0x50); // red, 4.6:1
+    default:
+        return QColor(0x42, 0xa5, 0xf5); // blue, 6.0:1
+    }
+}
