@@ -305,13 +305,13 @@ void CurveEditor::paintEvent(QPaintEvent *)
     }
     painter.drawPoints(curve.constData(), curve.size());
 
-    paintMarkers(painter);
-
     if (!editable) {
         painter.setPen(frameColor);
         const QLine frame[] = {QLine(K, K, K, Q + K), QLine(K, K, P + K, K), QLine(K, K + 1, P + K, K + 1),
                                QLine(P + K, K, P + K, Q + K)};
         painter.drawLines(frame, 4);
     }
+
+    paintMarkers(painter);
     painter.end();
 }

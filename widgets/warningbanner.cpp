@@ -6,7 +6,7 @@
 #include <QPainter>
 
 namespace {
-// Dark text on amber: 11:1.
+// Dark text on amber, about 10:1.
 const QColor Background(0xff, 0xc1, 0x07);
 const QColor Foreground(0x19, 0x23, 0x2d);
 }

@@ -259,5 +259,17 @@ Wenn Sie selbst aus dem Quellcode gebaut haben, installieren Sie die Regel dort 
         <source>Сильное сглаживание: меньше всего шума, но заметная задержка</source>
         <translation>Starke Glättung: am wenigsten Rauschen, aber eine spürbare Verzögerung</translation>
     </message>
+    <message>
+        <source>Не используется</source>
+        <translation>Nicht verwendet</translation>
+    </message>
+    <message>
+        <source>Используют: %1</source>
+        <translation>Verwendet von: %1</translation>
+    </message>
+    <message>
+        <source>Нет действий: программа закроется через %1 с. Клавиша, мышь или педаль отменят закрытие.</source>
+        <translation>Keine Eingabe: Das Programm schließt sich in %1 s. Eine Taste, Maus- oder Pedalbewegung hält es offen.</translation>
+    </message>
 </context>
 </TS>

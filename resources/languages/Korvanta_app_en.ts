@@ -259,5 +259,17 @@ After a build from source, install the rule there and apply it:</translation>
         <source>Сильное сглаживание: меньше всего шума, но заметная задержка</source>
         <translation>Strong smoothing: the least noise, but a noticeable delay</translation>
     </message>
+    <message>
+        <source>Не используется</source>
+        <translation>Not used</translation>
+    </message>
+    <message>
+        <source>Используют: %1</source>
+        <translation>Used by: %1</translation>
+    </message>
+    <message>
+        <source>Нет действий: программа закроется через %1 с. Клавиша, мышь или педаль отменят закрытие.</source>
+        <translation>No input: the program closes in %1 s. Any key, mouse or pedal movement keeps it open.</translation>
+    </message>
 </context>
 </TS>

@@ -259,5 +259,17 @@ Jos käänsit ohjelman itse lähdekoodista, asenna sääntö sinne ja ota se kä
         <source>Сильное сглаживание: меньше всего шума, но заметная задержка</source>
         <translation>Vahva tasoitus: vähiten kohinaa, mutta huomattava viive</translation>
     </message>
+    <message>
+        <source>Не используется</source>
+        <translation>Ei käytössä</translation>
+    </message>
+    <message>
+        <source>Используют: %1</source>
+        <translation>Käyttää: %1</translation>
+    </message>
+    <message>
+        <source>Нет действий: программа закроется через %1 с. Клавиша, мышь или педаль отменят закрытие.</source>
+        <translation>Ei toimintaa: ohjelma sulkeutuu %1 s kuluttua. Näppäin, hiiren tai polkimen liike pitää sen auki.</translation>
+    </message>
 </context>
 </TS>

@@ -259,5 +259,17 @@ Si vous avez compilé depuis les sources, installez la règle à cet endroit et 
         <source>Сильное сглаживание: меньше всего шума, но заметная задержка</source>
         <translation>Lissage fort : le moins de bruit, mais un retard sensible</translation>
     </message>
+    <message>
+        <source>Не используется</source>
+        <translation>Non utilisé</translation>
+    </message>
+    <message>
+        <source>Используют: %1</source>
+        <translation>Utilisé par : %1</translation>
+    </message>
+    <message>
+        <source>Нет действий: программа закроется через %1 с. Клавиша, мышь или педаль отменят закрытие.</source>
+        <translation>Aucune action : le programme se ferme dans %1 s. Une touche, la souris ou une pédale le garde ouvert.</translation>
+    </message>
 </context>
 </TS>

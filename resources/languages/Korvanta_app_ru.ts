@@ -254,5 +254,17 @@
         <source>Сильное сглаживание: меньше всего шума, но заметная задержка</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Не используется</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Используют: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нет действий: программа закроется через %1 с. Клавиша, мышь или педаль отменят закрытие.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

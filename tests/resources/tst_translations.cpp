@@ -53,6 +53,13 @@ const Row kTable[] = {
     {"Педали не подключены", {"The pedals are not connected", "Die Pedale sind nicht angeschlossen", "Les pédales ne sont pas connectées", "Polkimia ei ole kytketty", S}},
     {"Не удалось прочитать конфигурацию педалей: переподключите их", {"The pedals' configuration could not be read: plug them in again", "Die Konfiguration der Pedale konnte nicht gelesen werden: bitte neu anschließen", "Impossible de lire la configuration des pédales : rebranchez-les", "Polkimien asetuksia ei voitu lukea: kytke polkimet uudelleen", S}},
     {"Педали не подтвердили изменение", {"The pedals did not confirm the change", "Die Pedale haben die Änderung nicht bestätigt", "Les pédales n'ont pas confirmé la modification", "Polkimet eivät vahvistaneet muutosta", S}},
+    {"Не используется", {"Not used", "Nicht verwendet", "Non utilisé", "Ei käytössä", S}},
+    {"Используют: %1", {"Used by: %1", "Verwendet von: %1", "Utilisé par : %1", "Käyttää: %1", S}},
+    {"Нет действий пользователя: программа закроется через %1 с. Нажмите клавишу, пошевелите мышью или педалью, чтобы продолжить работу.",
+     {"No input: the program closes in %1 s. Press a key, move the mouse or a pedal to keep it open.",
+      "Keine Eingabe: Das Programm schließt sich in %1 s. Drücken Sie eine Taste oder bewegen Sie die Maus oder ein Pedal, um es offen zu halten.",
+      "Aucune action : le programme se ferme dans %1 s. Appuyez sur une touche, bougez la souris ou une pédale pour le garder ouvert.",
+      "Ei toimintaa: ohjelma sulkeutuu %1 s kuluttua. Paina näppäintä tai liikuta hiirtä tai poljinta, niin ohjelma pysyy auki.", S}},
 };
 
 const char *const kLanguages[] = {"en", "de", "fr", "fi", "ru"};

@@ -355,6 +355,117 @@ private slots:
         QCOMPARE(e.knobs[15].position, QPoint(148, 0));
         QCOMPARE(e.knobs[0].position, QPoint(0, 118));
     }
+
+    // A marker sits where its input and output fall on the plot, on the same
+    // grid as the knob centres (columns 16..205, rows 16..190 in the editor).
+    void markerCentre_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("input");
+        QTest::addColumn<int>("output");
+        QTest::addColumn<QPoint>("centre");
+        QTest::newRow("editor, half way in, 1000 out") << QSize(221, 206) << 2047 << 1000 << QPoint(110, 147);
+        QTest::newRow("editor, rest") << QSize(221, 206) << 0 << 0 << QPoint(16, 190);
+        QTest::newRow("editor, full") << QSize(221, 206) << 4095 << 4095 << QPoint(205, 16);
+        QTest::newRow("editor, on knob 3 of inverse") << QSize(221, 206) << 819 << 3276 << QPoint(53, 50);
+        QTest::newRow("preview, half way in") << QSize(150, 100) << 2047 << 1000 << QPoint(73, 74);
+        QTest::newRow("beyond full scale clamps") << QSize(221, 206) << 5000 << 65535 << QPoint(205, 16);
+    }
+
+    void markerCentre()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, input);
+        QFETCH(int, output);
+        QFETCH(QPoint, centre);
+        QCOMPARE(CurveGeometry::markerCentre(input, output, layoutFor(size.width(), size.height())), centre);
+
+        // Painted there in the pedal's colour, over the curve and the grid.
+        CurveEditor e;
+        e.setReadOnly(size.width() < 200);
+        show(e, size);
+        const quint16 curve[16] = {};
+        e.setKnobs(curve, 16);
+        e.setMarker(1, QStringLiteral("Brake"), pedalColor(1), true);
+        e.moveMarker(1, quint16(qMin(input, 65535)), quint16(qMin(output, 65535)));
+        QCOMPARE(e.grab().toImage().pixelColor(centre), pedalColor(1));
+    }
+
+    void markerCentreOnKnobCentre()
+    {
+        // A pedal standing at a knot's input shows on that knob's centre.
+        const Layout l = layoutFor(221, 206);
+        for (int j = 0; j < 16; ++j) {
+            const int level = 4095 - 200 * j;
+            QCOMPARE(CurveGeometry::markerCentre(j * KNOT_SPACING, level, l),
+                     QPoint(knobX(j, l) + l.knobSize / 2, knobY(level, l) + l.knobSize / 2));
+        }
+    }
+
+    void hiddenMarkerIsNotPainted()
+    {
+        CurveEditor e;
+        show(e);
+        e.setMarker(0, QStringLiteral("Throttle"), pedalColor(0), false);
+        e.moveMarker(0, 2047, 1000);
+        QVERIFY(e.grab().toImage().pixelColor(110, 147) != pedalColor(0));
+        e.setMarker(0, QStringLiteral("Throttle"), pedalColor(0), true);
+        QCOMPARE(e.grab().toImage().pixelColor(110, 147), pedalColor(0));
+        QCOMPARE(e.marker(0).input, quint16(2047));
+        QCOMPARE(e.marker(0).output, quint16(1000));
+    }
+
+    void labelsDoNotCoverEachOther()
+    {
+        // Two pedals at one spot: both names stay readable.
+        CurveEditor e;
+        show(e);
+        e.setMarker(0, QStringLiteral("Throttle"), pedalColor(0), true);
+        e.setMarker(1, QStringLiteral("Brake"), pedalColor(1), true);
+        e.moveMarker(0, 2047, 1000);
+        e.moveMarker(1, 2047, 1000);
+        const QVector<QRect> labels = e.markerLabels(e.markerCentres());
+        QVERIFY(!labels[0].intersects(labels[1]));
+        // Near the right edge the name goes to the left of the dot.
+        e.moveMarker(1, 4095, 2000);
+        const QVector<QRect> moved = e.markerLabels(e.markerCentres());
+        QVERIFY(moved[1].right() < e.markerCentres()[1].x());
+        QVERIFY(moved[1].left() >= 0);
+    }
+
+    void moveRepaintsOnlyWhatChanged()
+    {
+        struct PaintRegions : QObject {
+            QVector<QRegion> regions;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    regions.append(static_cast<QPaintEvent *>(event)->region());
+                return false;
+            }
+        } painted;
+        CurveEditor e;
+        show(e);
+        e.setMarker(2, QStringLiteral("Clutch"), pedalColor(2), true);
+        e.moveMarker(2, 1000, 1000);
+        QCoreApplication::processEvents();
+        e.installEventFilter(&painted);
+
+        // The same pixel: nothing to repaint (1000 and 1001 share a column).
+        e.moveMarker(2, 1001, 1000);
+        QCoreApplication::processEvents();
+        QVERIFY(painted.regions.isEmpty());
+
+        // A move repaints the old and the new spot, not the whole curve.
+        e.moveMarker(2, 3000, 3000);
+        QTRY_VERIFY(!painted.regions.isEmpty());
+        const QRegion r = painted.regions.constLast();
+        QVERIFY(r.contains(CurveGeometry::markerCentre(1000, 1000, layoutFor(221, 206))));
+        QVERIFY(r.contains(CurveGeometry::markerCentre(3000, 3000, layoutFor(221, 206))));
+        QVERIFY(!r.contains(QPoint(16, 16)));
+        QVERIFY(!r.contains(QPoint(200, 190)));
+        e.removeEventFilter(&painted);
+    }
 };
 
 QTEST_MAIN(CurveEditorTest)
