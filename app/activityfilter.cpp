@@ -11,6 +11,8 @@ activityFilter::activityFilter(QObject *parent, int interval)
     : QObject(parent), timer(new QTimer(this)), interval(interval), warningTimer(new QTimer(this))
 {
     warningTimer->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; the warning is promised a lead.
+    warningTimer->setTimerType(Qt::PreciseTimer);
     connect(timer, &QTimer::timeout, this, &activityFilter::timeout);
     connect(warningTimer, &QTimer::timeout, this, &activityFilter::warn);
     restart();

@@ -2,6 +2,7 @@
 // the window closing after a spell without input while the pedals stream.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -9,6 +10,7 @@
 #include <memory>
 
 #include "app/activityfilter.h"
+#include "app/inactivity.h"
 #include "device/metatypes.h"
 #include "device/simulatedunit.h"
 #include "tests/support/eventcounter.h"
@@ -30,7 +32,11 @@ private slots:
     void newIntervalAppliesAtTheNextQualifyingEvent();
     void neverConsumesAnEvent();
     void timeoutReportsInactivity();
-    void windowClosesWhilePedalsStream();
+    void warningComesOneLeadBeforeTheClose_data();
+    void warningComesOneLeadBeforeTheClose();
+    void onlyQualifyingEventsEndTheWarning();
+    void noteActivityRestartsTheCount();
+    void windowClosesWhilePedalsJitter();
     void userInputPushesTheCloseBack();
 };
 
@@ -135,20 +141,101 @@ void ActivityFilterTest::timeoutReportsInactivity()
     QCOMPARE(inactive.count(), 1);
 }
 
+void ActivityFilterTest::warningComesOneLeadBeforeTheClose_data()
+{
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<int>("lead");
+    QTest::addColumn<int>("expectedLead");
+    QTest::newRow("lead as set") << 1200 << 400 << 400;
+    QTest::newRow("at most half the interval") << 1000 << 30000 << 500;
+    QTest::newRow("no lead, no warning") << 800 << 0 << 0;
+}
+
+void ActivityFilterTest::warningComesOneLeadBeforeTheClose()
+{
+    QFETCH(int, interval);
+    QFETCH(int, lead);
+    QFETCH(int, expectedLead);
+    activityFilter filter(nullptr);
+    QCOMPARE(filter.property("warningLead").toInt(), 30000);
+    QVERIFY(filter.setProperty("warningLead", lead));
+    filter.setInterval(interval);
+    QSignalSpy warning(&filter, &activityFilter::inactivityWarning);
+    QSignalSpy inactive(&filter, &activityFilter::userInactive);
+    QElapsedTimer clock;
+    qint64 warnedAt = -1;
+    connect(&filter, &activityFilter::inactivityWarning, this, [&] { warnedAt = clock.elapsed(); });
+    clock.start();
+    filter.noteActivity();
+    QTRY_VERIFY_WITH_TIMEOUT(inactive.count() == 1, 20000);
+    if (expectedLead == 0) {
+        QCOMPARE(warning.count(), 0);
+        return;
+    }
+    QCOMPARE(warning.count(), 1);
+    QCOMPARE(warning.at(0).at(0).toInt(), expectedLead);
+    QVERIFY(warnedAt >= interval - expectedLead);
+}
+
+void ActivityFilterTest::onlyQualifyingEventsEndTheWarning()
+{
+    activityFilter filter(nullptr);
+    filter.setInterval(600);
+    filter.setWarningLead(300);
+    filter.noteActivity();
+    QSignalSpy warning(&filter, &activityFilter::inactivityWarning);
+    QSignalSpy resumed(&filter, &activityFilter::activityResumed);
+    QObject target;
+    // No warning, nothing to end.
+    QEvent user(QEvent::User);
+    filter.eventFilter(&target, &user);
+    QCOMPARE(resumed.count(), 0);
+
+    QTRY_COMPARE_WITH_TIMEOUT(warning.count(), 1, 20000);
+    for (QEvent::Type type : {QEvent::Paint, QEvent::Timer, QEvent::MetaCall, QEvent::UpdateRequest}) {
+        QEvent event(type);
+        filter.eventFilter(&target, &event);
+    }
+    QCOMPARE(resumed.count(), 0);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    filter.eventFilter(&target, &key);
+    QCOMPARE(resumed.count(), 1);
+    filter.eventFilter(&target, &key);
+    QCOMPARE(resumed.count(), 1);
+}
+
+void ActivityFilterTest::noteActivityRestartsTheCount()
+{
+    activityFilter filter(nullptr);
+    filter.setInterval(1234);
+    filter.noteActivity();
+    QCOMPARE(timerOf(filter)->interval(), 1234);
+    QVERIFY(timerOf(filter)->isActive());
+}
+
 // The program's own start-up sequence with a short interval: the event loop
 // ends with 0 once the window has closed itself, although the unit kept
-// sending values and the window kept repainting.
-void ActivityFilterTest::windowClosesWhilePedalsStream()
+// sending values and the window kept repainting. The pedals wobble by less
+// than the 1 % that counts as someone moving them.
+void ActivityFilterTest::windowClosesWhilePedalsJitter()
 {
     registerDeviceMetaTypes();
     auto unit = std::make_shared<SimulatedPedalUnit>();
-    unit->useScript();
+    unit->setPedals(1500, 1500, 1500);
     MainThread window(makeSimulatedLink(unit));
-    auto *filter = new activityFilter(qApp, 3000);
-    qApp->installEventFilter(filter);
-    QObject::connect(filter, &activityFilter::userInactive, &window, &QWidget::close);
+    activityFilter *filter = closeWhenInactive(*qApp, window);
+    filter->setInterval(3000);
+    filter->noteActivity();
     EventCounter painted(QEvent::Paint);
     window.findChild<AxisCalibrationWidget *>(QStringLiteral("widget_axis_brake"))->installEventFilter(&painted);
+    QTimer jitter;
+    bool up = false;
+    QObject::connect(&jitter, &QTimer::timeout, &window, [&] {
+        up = !up;
+        const uint16_t v = up ? 1530 : 1500;
+        unit->setPedals(v, v, v);
+    });
+    jitter.start(40);
     window.show();
 
     // Should the window never close, this ends the loop with another code.
@@ -158,7 +245,6 @@ void ActivityFilterTest::windowClosesWhilePedalsStream()
     watchdog.start(60000);
 
     const int result = qApp->exec();
-    qApp->removeEventFilter(filter);
     delete filter;
     QCOMPARE(result, 0);
     QVERIFY(!window.isVisible());
