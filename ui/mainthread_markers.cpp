@@ -39,6 +39,9 @@ void MainThread::setUpMarkers()
     marker_frame->setInterval(DisplayFrameMs);
     connect(marker_frame, &QTimer::timeout, this, &MainThread::pushMarkerPositions);
     used_by = {ui->label_used_1, ui->label_used_2, ui->label_used_3};
+    // The names wrap within the preview's column instead of widening it.
+    for (QLabel *label : used_by)
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     inactivity_banner = new WarningBanner(ui->statusBar);
     inactivity_banner->setObjectName(QStringLiteral("banner_inactivity"));
 }

@@ -159,16 +159,28 @@ QVector<QPoint> CurveEditor::markerCentres() const
 QVector<QRect> CurveEditor::markerLabels(const QVector<QPoint> &centres) const
 {
     // Pedals at the same spot would write their names over each other; a
-    // later label steps below the ones it would cover.
+    // later label steps below the ones it would cover, or above them where
+    // there is no room below.
     const Layout l{knobSize, plotWidth, plotHeight};
     QVector<QRect> labels(markers.size());
+    auto covers = [&](int upTo, const QRect &r) {
+        for (int j = 0; j < upTo; ++j) {
+            if (markers[j].shown && labels[j].intersects(r))
+                return j;
+        }
+        return -1;
+    };
     for (int i = 0; i < markers.size(); ++i) {
         if (!markers[i].shown)
             continue;
-        QRect r = markerLabel(centres[i], markerTextSizes[i], width(), l);
-        for (int j = 0; j < i; ++j) {
-            if (markers[j].shown && labels[j].intersects(r))
-                r.moveTop(labels[j].bottom() + 1);
+        const QRect first = markerLabel(centres[i], markerTextSizes[i], width(), l);
+        QRect r = first;
+        for (int j = covers(i, r); j >= 0; j = covers(i, r))
+            r.moveTop(labels[j].bottom() + 1);
+        if (r.bottom() >= height()) {
+            r = first;
+            for (int j = covers(i, r); j >= 0; j = covers(i, r))
+                r.moveBottom(labels[j].top() - 1);
         }
         labels[i] = r;
     }
@@ -198,10 +210,16 @@ void CurveEditor::paintMarkers(QPainter &painter) const
         const Marker &m = markers[i];
         if (!m.shown)
             continue;
+        // A dot over an earlier pedal's is drawn smaller, so that both show.
+        QRect dot = markerDot(centres[i], l);
+        for (int j = 0; j < i; ++j) {
+            if (markers[j].shown && markerDot(centres[j], l).intersects(dot) && dot.width() > 4)
+                dot.adjust(2, 2, -2, -2);
+        }
         // A dark rim keeps the dot apart from the curve and the grid under it.
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(QBrush(m.color, Qt::SolidPattern));
-        painter.drawEllipse(markerDot(centres[i], l));
+        painter.drawEllipse(dot);
         painter.setPen(m.color);
         painter.drawText(labels[i], Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m.label);
     }

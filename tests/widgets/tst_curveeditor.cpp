@@ -426,6 +426,12 @@ private slots:
         e.moveMarker(1, 2047, 1000);
         const QVector<QRect> labels = e.markerLabels(e.markerCentres());
         QVERIFY(!labels[0].intersects(labels[1]));
+        // At the bottom edge the second name goes above the first.
+        e.moveMarker(0, 0, 0);
+        e.moveMarker(1, 0, 0);
+        const QVector<QRect> low = e.markerLabels(e.markerCentres());
+        QVERIFY(!low[0].intersects(low[1]));
+        QVERIFY(low[1].bottom() < e.height());
         // Near the right edge the name goes to the left of the dot.
         e.moveMarker(1, 4095, 2000);
         const QVector<QRect> moved = e.markerLabels(e.markerCentres());
