@@ -128,7 +128,7 @@ void MainThread::retranslateInactivityWarning()
 {
     if (inactivity_left <= 0)
         return;
-    inactivity_banner->setText(tr("Нет действий пользователя: программа закроется через %1 с. Нажмите клавишу, "
-                                  "пошевелите мышью или педалью, чтобы продолжить работу.")
+    inactivity_banner->setText(tr("Нет действий: программа закроется через %1 с. "
+                                  "Клавиша, мышь или педаль отменят закрытие.")
                                    .arg(secondsRoundedUp(inactivity_left)));
 }

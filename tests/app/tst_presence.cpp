@@ -15,7 +15,7 @@
 
 namespace {
 const QString warningFor1s = QStringLiteral(
-    "No input: the program closes in 1 s. Press a key, move the mouse or a pedal to keep it open.");
+    "No input: the program closes in 1 s. Any key, mouse or pedal movement keeps it open.");
 }
 
 class PresenceTest : public QObject {

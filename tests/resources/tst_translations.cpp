@@ -55,11 +55,11 @@ const Row kTable[] = {
     {"Педали не подтвердили изменение", {"The pedals did not confirm the change", "Die Pedale haben die Änderung nicht bestätigt", "Les pédales n'ont pas confirmé la modification", "Polkimet eivät vahvistaneet muutosta", S}},
     {"Не используется", {"Not used", "Nicht verwendet", "Non utilisé", "Ei käytössä", S}},
     {"Используют: %1", {"Used by: %1", "Verwendet von: %1", "Utilisé par : %1", "Käyttää: %1", S}},
-    {"Нет действий пользователя: программа закроется через %1 с. Нажмите клавишу, пошевелите мышью или педалью, чтобы продолжить работу.",
-     {"No input: the program closes in %1 s. Press a key, move the mouse or a pedal to keep it open.",
-      "Keine Eingabe: Das Programm schließt sich in %1 s. Drücken Sie eine Taste oder bewegen Sie die Maus oder ein Pedal, um es offen zu halten.",
-      "Aucune action : le programme se ferme dans %1 s. Appuyez sur une touche, bougez la souris ou une pédale pour le garder ouvert.",
-      "Ei toimintaa: ohjelma sulkeutuu %1 s kuluttua. Paina näppäintä tai liikuta hiirtä tai poljinta, niin ohjelma pysyy auki.", S}},
+    {"Нет действий: программа закроется через %1 с. Клавиша, мышь или педаль отменят закрытие.",
+     {"No input: the program closes in %1 s. Any key, mouse or pedal movement keeps it open.",
+      "Keine Eingabe: Das Programm schließt sich in %1 s. Eine Taste, Maus- oder Pedalbewegung hält es offen.",
+      "Aucune action : le programme se ferme dans %1 s. Une touche, la souris ou une pédale le garde ouvert.",
+      "Ei toimintaa: ohjelma sulkeutuu %1 s kuluttua. Näppäin, hiiren tai polkimen liike pitää sen auki.", S}},
 };
 
 const char *const kLanguages[] = {"en", "de", "fr", "fi", "ru"};
