@@ -7,7 +7,7 @@
 #include <cstring>
 #include <memory>
 
-#include "app/activityfilter.h"
+#include "app/inactivity.h"
 #include "benchcommon.h"
 #include "device/simulatedunit.h"
 #include "ui/mainthread.h"
@@ -36,9 +36,7 @@ int main(int argc, char *argv[])
     } else {
         window = std::make_unique<MainThread>();
     }
-    auto *filter = new activityFilter(&app);
-    app.installEventFilter(filter);
-    QObject::connect(filter, &activityFilter::userInactive, window.get(), &QWidget::close);
+    closeWhenInactive(app, *window);
 
     bench::FirstFrame frame(window.get(), cpuMs > 0 ? -1 : hold);
     if (cpuMs > 0)
