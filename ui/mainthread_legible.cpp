@@ -9,6 +9,7 @@
 #include <QStyleOptionComboBox>
 
 #include "ui/connectiontext.h"
+#include "ui/labelfit.h"
 #include "ui_mainthread.h"
 #include "widgets/noticeoverlay.h"
 #include "widgets/palette.h"
@@ -35,33 +36,6 @@ int textHeight(const QLabel *label)
     const QMargins m = label->contentsMargins();
     return QFontMetrics(label->font()).size(0, label->text()).height() + m.top() + m.bottom()
            + 2 * label->margin();
-}
-
-// A wrapped label takes at most two lines: it gets the narrowest width at
-// which its text does, and the height of its text at that width. Fixed
-// whatever the grid does later, so a page that is not shown (and so not laid
-// out) holds the same minimum as one that is.
-void fitToTwoLines(QLabel *label)
-{
-    // QLabel answers heightForWidth with at least its minimum size, so that
-    // is dropped for the question.
-    label->setMinimumSize(0, 0);
-    // Its size hint may already wrap; this is the text on one line.
-    const QMargins m = label->contentsMargins();
-    const int oneLine = label->fontMetrics().horizontalAdvance(label->text()) + m.left() + m.right()
-                        + 2 * label->margin() + 1;
-    const QRect twoRows = label->fontMetrics().boundingRect(QRect(0, 0, 1 << 16, 1 << 16), 0, QStringLiteral("A\nA"));
-    const int twoLines = twoRows.height() + m.top() + m.bottom() + 2 * label->margin();
-    int narrow = label->minimumSizeHint().width();
-    int wide = qMax(narrow, oneLine);
-    while (narrow < wide) {
-        const int mid = (narrow + wide) / 2;
-        if (label->heightForWidth(mid) <= twoLines)
-            wide = mid;
-        else
-            narrow = mid + 1;
-    }
-    label->setMinimumSize(wide, label->heightForWidth(wide));
 }
 
 } // namespace
@@ -133,7 +107,7 @@ void MainThread::retranslateLegibility()
     // Bottom-aligned, the label asks for half a line more than its text needs.
     ui->label_3->setMinimumHeight(textHeight(ui->label_3));
     for (QLabel *label : {ui->label_2, ui->label_curr_prof, ui->label_6, ui->label_7})
-        fitToTwoLines(label);
+        fitWrappedLabel(label, 2);
     showConnectionNotice();
 }
 

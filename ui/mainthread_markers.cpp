@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 
+#include "ui/labelfit.h"
 #include "ui_mainthread.h"
 #include "widgets/curveeditor.h"
 #include "widgets/palette.h"
@@ -26,6 +27,9 @@ bool movedBeyondPresence(uint16_t value, uint16_t reference)
     return std::abs(int(value) - int(reference)) * 100 > int(FULL_SCALE);
 }
 
+// "Used by" and all three names fit four lines of the narrowest preview.
+constexpr int UsedByLines = 4;
+
 int secondsRoundedUp(int milliseconds)
 {
     return (milliseconds + 999) / 1000;
@@ -39,9 +43,13 @@ void MainThread::setUpMarkers()
     marker_frame->setInterval(DisplayFrameMs);
     connect(marker_frame, &QTimer::timeout, this, &MainThread::pushMarkerPositions);
     used_by = {ui->label_used_1, ui->label_used_2, ui->label_used_3};
-    // The names wrap within the preview's column instead of widening it.
-    for (QLabel *label : used_by)
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // Each label holds the size its text needs on a few lines; height-for-width
+    // would let the grid hand out less at the smallest window size.
+    for (QLabel *label : used_by) {
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(false);
+        label->setSizePolicy(policy);
+    }
     inactivity_banner = new WarningBanner(ui->statusBar);
     inactivity_banner->setObjectName(QStringLiteral("banner_inactivity"));
 }
@@ -59,8 +67,12 @@ void MainThread::updateCurveUsers()
             users[profileOf[a]] << pedalName(a);
     }
     for (size_t p = 0; p < used_by.size(); ++p) {
-        used_by[p]->setText(users[p].isEmpty() ? tr("Не используется")
-                                               : tr("Используют: %1").arg(users[p].join(QStringLiteral(", "))));
+        const QString text = users[p].isEmpty() ? tr("Не используется")
+                                                : tr("Используют: %1").arg(users[p].join(QStringLiteral(", ")));
+        if (text != used_by[p]->text()) {
+            used_by[p]->setText(text);
+            fitWrappedLabel(used_by[p], UsedByLines);
+        }
     }
 
     // No markers without live values.

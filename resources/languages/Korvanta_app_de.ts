@@ -269,7 +269,7 @@ Wenn Sie selbst aus dem Quellcode gebaut haben, installieren Sie die Regel dort 
     </message>
     <message>
         <source>Нет действий: программа закроется через %1 с. Клавиша, мышь или педаль отменят закрытие.</source>
-        <translation>Keine Eingabe: Das Programm schließt sich in %1 s. Eine Taste, Maus- oder Pedalbewegung hält es offen.</translation>
+        <translation>Keine Eingabe: Das Programm schließt sich in %1 s. Eine Taste, die Maus oder ein Pedal hält es offen.</translation>
     </message>
 </context>
 </TS>

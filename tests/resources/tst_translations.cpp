@@ -57,7 +57,7 @@ const Row kTable[] = {
     {"Используют: %1", {"Used by: %1", "Verwendet von: %1", "Utilisé par : %1", "Käyttää: %1", S}},
     {"Нет действий: программа закроется через %1 с. Клавиша, мышь или педаль отменят закрытие.",
      {"No input: the program closes in %1 s. Any key, mouse or pedal movement keeps it open.",
-      "Keine Eingabe: Das Programm schließt sich in %1 s. Eine Taste, Maus- oder Pedalbewegung hält es offen.",
+      "Keine Eingabe: Das Programm schließt sich in %1 s. Eine Taste, die Maus oder ein Pedal hält es offen.",
       "Aucune action : le programme se ferme dans %1 s. Une touche, la souris ou une pédale le garde ouvert.",
       "Ei toimintaa: ohjelma sulkeutuu %1 s kuluttua. Näppäin, hiiren tai polkimen liike pitää sen auki.", S}},
 };
