@@ -84,6 +84,8 @@ private slots:
     void usedByFollowsTheRecord_data();
     void usedByFollowsTheRecord();
     void userChangesMoveTheMarkers();
+    void allThreeNamesStayWhole_data();
+    void allThreeNamesStayWhole();
     void noMarkersWithoutTheUnit();
     void coloursReadOnTheDarkSheet();
     void packetsArePaintedOncePerFrame();
@@ -234,6 +236,37 @@ void MarkersTest::userChangesMoveTheMarkers()
     QCOMPARE(f->curve("widget_ro_1")->marker(1).label, QStringLiteral("Тормоз"));
     f->button("pushButton_en")->click();
     QTRY_COMPARE(usedBy(2), QStringLiteral("Used by: Clutch"));
+}
+
+void MarkersTest::allThreeNamesStayWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"ru", "en", "de", "fr", "fi"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The longest "used by", in every language, at the window's smallest size:
+// whole, and clear of its preview.
+void MarkersTest::allThreeNamesStayWhole()
+{
+    QFETCH(QString, language);
+    config_report_ c = markerRecord();
+    c.gas_profile = c.brake_profile = c.clutch_profile = 0;
+    QVERIFY(unitHolds(c));
+    f->button(qPrintable(QStringLiteral("pushButton_") + language))->click();
+    for (int i = 0; i < 4; ++i) {
+        f->window->resize(1, 1);
+        QCoreApplication::processEvents();
+        QTest::qWait(20);
+    }
+    QLabel *label = f->child<QLabel>("label_used_1");
+    QCOMPARE(label->text().count(QLatin1Char(',')), 2);
+    QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+             qPrintable(QStringLiteral("%1 at %2x%3").arg(label->text()).arg(label->width()).arg(label->height())));
+    const QRect preview(f->curve("widget_ro_1")->mapTo(f->window.get(), QPoint()), f->curve("widget_ro_1")->size());
+    const QRect text(label->mapTo(f->window.get(), QPoint()), label->size());
+    QVERIFY(!preview.intersects(text));
+    QVERIFY(f->window->height() <= 742);
 }
 
 void MarkersTest::noMarkersWithoutTheUnit()
