@@ -108,3 +108,12 @@ void frameAsReadBack(config_report_ &config);
 // Writes the values of the record the window holds while no unit is connected.
 // The sequence bytes, CRC words and reserved bytes keep what they held.
 void fillEmptyConfig(config_report_ &config);
+
+// Writes what a unit ships with: pins 0/FULL_SCALE, the linear curve in all
+// three profiles, every pedal on profile 1, no smoothing, clutch in use. The
+// firmware version, sequence bytes, CRC words and reserved bytes keep what they
+// held, so a reset leaves what belongs to the unit alone.
+void fillFactoryConfig(config_report_ &config);
+
+// Equal but for the sequence bytes and CRC words, which every transfer stamps anew.
+bool sameSettings(const config_report_ &a, const config_report_ &b);

@@ -269,14 +269,8 @@ config_report_ SimulatedPedalUnit::factoryConfig()
 {
     config_report_ c;
     std::memset(&c, 0, sizeof c);
-    c.clutch_low = c.brake_low = c.gas_low = 0;
-    c.clutch_high = c.brake_high = c.gas_high = FULL_SCALE;
-    for (uint16_t i = 0; i < CURVE_KNOTS; ++i)
-        c.curve_1[i] = c.curve_2[i] = c.curve_3[i] = static_cast<uint16_t>(i * KNOT_SPACING);
-    c.clutch_profile = c.brake_profile = c.gas_profile = 0;
-    c.clutch_smoothing = c.brake_smoothing = c.gas_smoothing = 0;
+    fillFactoryConfig(c);
     c.fw_minor = FirmwareMinor;
-    c.clutch_enabled = 1;
     normaliseFraming(c);
     return c;
 }

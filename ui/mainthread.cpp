@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTextStream>
 #include <QThread>
+#include <QUndoStack>
 
 #include <cstdio>
 
@@ -73,13 +74,16 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
     axes = {{
         {ui->widget_axis_gas, {ui->pushButton_gs_ns, ui->pushButton_gs_ls, ui->pushButton_gs_hs},
          ui->comboBox_gas_profile, &config_report_::gas_low, &config_report_::gas_high,
-         &config_report_::gas_profile, &config_report_::gas_smoothing},
+         &config_report_::gas_profile, &config_report_::gas_smoothing,
+         ui->pushButton_gs_calibrate},
         {ui->widget_axis_brake, {ui->pushButton_br_ns, ui->pushButton_br_ls, ui->pushButton_br_hs},
          ui->comboBox_brake_profile, &config_report_::brake_low, &config_report_::brake_high,
-         &config_report_::brake_profile, &config_report_::brake_smoothing},
+         &config_report_::brake_profile, &config_report_::brake_smoothing,
+         ui->pushButton_br_calibrate},
         {ui->widget_axis_clutch, {ui->pushButton_cl_ns, ui->pushButton_cl_ls, ui->pushButton_cl_hs},
          ui->comboBox_clutch_profile, &config_report_::clutch_low, &config_report_::clutch_high,
-         &config_report_::clutch_profile, &config_report_::clutch_smoothing},
+         &config_report_::clutch_profile, &config_report_::clutch_smoothing,
+         ui->pushButton_cl_calibrate},
     }};
     previews = {ui->widget_ro_1, ui->widget_ro_2, ui->widget_ro_3};
     setUpMarkers();
@@ -122,6 +126,7 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
     connect(ui->pushButton_fr, &QPushButton::clicked, this, &MainThread::slotLanguageChanged_fr);
     connect(ui->pushButton_de, &QPushButton::clicked, this, &MainThread::slotLanguageChanged_de);
     connect(ui->pushButton_fi, &QPushButton::clicked, this, &MainThread::slotLanguageChanged_fi);
+    setUpTools();
 
     setUpLegibility();
 
@@ -161,6 +166,8 @@ MainThread::~MainThread()
     workerThread->wait();
     delete worker;
     delete workerThread;
+    // Clearing the stack reports to the undo buttons, which go with the form.
+    delete undoStack;
     delete ui;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QTranslator>
 
@@ -20,12 +21,14 @@
 #include "ui/curvepresets.h"
 
 class AxisCalibrationWidget;
+class CalibrationDialog;
 class CurveEditor;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QTimer;
 class QThread;
+class QUndoStack;
 class Worker;
 class FileDialogs;
 class NoticeOverlay;
@@ -44,6 +47,7 @@ struct AxisControls {
     uint16_t config_report_::*high;
     uint8_t config_report_::*profile;
     uint8_t config_report_::*smoothing;
+    QPushButton *calibrateButton;
 };
 
 class MainThread : public QMainWindow {
@@ -63,6 +67,8 @@ public:
     void setFileDialogs(std::unique_ptr<FileDialogs> dialogs);
     // Marks the window title as a simulated pedal set (the demo).
     void setSimulated(bool simulated);
+    // How long a guided calibration watches the pedal (tests shorten it).
+    void setCalibrationCaptureTime(int milliseconds);
 
 signals:
     void putConfigPacket(config_report_ ui_config);
@@ -84,6 +90,7 @@ protected slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void update_ro_shapes();
@@ -144,6 +151,20 @@ private:
     void pushMarkerPositions();
     void notePresence(const std::array<uint16_t, 3> &sensors);
     void retranslateInactivityWarning();
+    bool editingEnabled() const;
+    void showPins(const AxisControls &a, quint16 low, quint16 high);
+
+    // Every change to the unit goes out through sendRecord, which keeps it undoable.
+    void sendRecord();
+    void showAndSend(const config_report_ &record);
+    void emitRecord();
+    void forgetHistory();
+    void updateUndoEnabled();
+    void setUpTools();
+    void calibrate(Axis axis);
+    void closeCalibration();
+    void confirmFactoryReset();
+    void factoryReset();
 
     Ui::MainThread *ui;
     std::array<AxisControls, AxisCount> axes{};
@@ -192,4 +213,13 @@ private:
     bool presence_reference_set = false;
     WarningBanner *inactivity_banner = nullptr;
     int inactivity_left = 0; // ms, while the warning shows
+
+    // Undo, calibration and factory reset (mainthread_tools.cpp).
+    QUndoStack *undoStack = nullptr;
+    config_report_ unit_config{};  // what the unit holds as far as the window knows
+    int gestureCount = 0;
+    int gesture = 0;               // the mouse drag in progress over an editing widget, or 0
+    QPointer<CalibrationDialog> calibration;
+    size_t calibratedAxis = 0;     // the pedal the open calibration is for
+    int calibrationCaptureMs;
 };

@@ -144,5 +144,5 @@ void MainThread::loadFromFile()
 
     ui_config = *record;
     refreshAllConfigs();
-    emit putConfigPacket(ui_config);
+    sendRecord();
 }

@@ -4,6 +4,7 @@
 #include <QStatusBar>
 
 #include "device/protocol.h"
+#include "ui/calibrationdialog.h"
 #include "ui_mainthread.h"
 
 namespace {
@@ -41,6 +42,8 @@ void MainThread::setSensorsValue(SensorPacket buff)
     for (size_t i = 0; i < axes.size(); ++i) {
         sensors[i] = le16(b + SensorValuesAt + 2 * i);
         axes[i].axis->setSensorValue(sensors[i]);
+        if (calibration && calibratedAxis == i)
+            calibration->addSample(sensors[i]);
         changed |= sensors[i] != live_sensor[i];
     }
     live_sensor = sensors;
@@ -60,6 +63,8 @@ void MainThread::showConnectDeviceInfo(bool connected)
         config_arrived = false;
         unit_notice = UnitNotice::None;
         presence_reference_set = false;
+        closeCalibration();
+        forgetHistory();
         if (!connected) {
             empty_config();
             refreshAllConfigs();
@@ -123,7 +128,7 @@ void MainThread::updateControlsEnabled()
         ui->widget_shape,      ui->comboBox_CurrProfile, ui->checkBox_clutch,
         ui->pushButton_exp1,   ui->pushButton_exp2,      ui->pushButton_arctg,
         ui->pushButton_tg,     ui->pushButton_Linear,    ui->pushButton_inverse,
-        ui->pushButton_save,   ui->pushButton_load,
+        ui->pushButton_save,   ui->pushButton_load,      ui->pushButton_reset,
     };
     for (QWidget *control : controls)
         control->setEnabled(enabled);
@@ -134,5 +139,7 @@ void MainThread::updateControlsEnabled()
         a.profileBox->setEnabled(enabled);
         for (QPushButton *button : a.smoothingButtons)
             button->setEnabled(enabled);
+        a.calibrateButton->setEnabled(enabled);
     }
+    updateUndoEnabled();
 }

@@ -50,12 +50,7 @@ void MainThread::gatherAllConfig()
 void MainThread::configChanged()
 {
     gatherAllConfig();
-    emit putConfigPacket(ui_config);
-    // A new change: the notice was about the one before.
-    if (unit_notice == UnitNotice::ChangeNotConfirmed) {
-        unit_notice = UnitNotice::None;
-        showStatusText();
-    }
+    sendRecord();
     // A profile, the clutch switch or a pin may have changed.
     updateCurveUsers();
 }
@@ -77,11 +72,7 @@ void MainThread::refreshAllConfigs()
     }
 
     for (const AxisControls &a : axes) {
-        a.axis->setLowPin(ui_config.*a.low);
-        a.axis->setHighPin(ui_config.*a.high);
-        // A low pin at or above the old high pin was held below that old pin;
-        // now that the high pin stands where it belongs, place the low pin again.
-        a.axis->setLowPin(ui_config.*a.low);
+        showPins(a, ui_config.*a.low, ui_config.*a.high);
         a.profileBox->setCurrentIndex(ui_config.*a.profile);
         showSmoothing(ui_config.*a.smoothing, a.smoothingButtons);
     }
@@ -101,6 +92,12 @@ void MainThread::refreshAllConfigs()
 
 void MainThread::SetNewConfig(config_report_ config_buff)
 {
+    closeCalibration();
+    // A read-back of what the window sent keeps the history; anything else
+    // is not the record the history leads to.
+    if (!sameSettings(config_buff, unit_config))
+        forgetHistory();
+    unit_config = config_buff;
     ui_config = config_buff;
     refreshAllConfigs();
     config_arrived = true;
