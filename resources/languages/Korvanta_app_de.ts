@@ -271,5 +271,80 @@ Wenn Sie selbst aus dem Quellcode gebaut haben, installieren Sie die Regel dort 
         <source>Нет действий: программа закроется через %1 с. Клавиша, мышь или педаль отменят закрытие.</source>
         <translation>Keine Eingabe: Das Programm schließt sich in %1 s. Eine Taste, die Maus oder ein Pedal hält es offen.</translation>
     </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Вернуть</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Заводские настройки</source>
+        <translation>Werkseinstellungen</translation>
+    </message>
+    <message>
+        <source>Калибровать</source>
+        <translation>Kalibrieren</translation>
+    </message>
+    <message>
+        <source>Вернуть педали к заводским настройкам? Пределы, кривые, сглаживание и профили педалей будут заменены. Это действие можно отменить.</source>
+        <translation>Die Pedale auf die Werkseinstellungen zurücksetzen? Bereiche, Kurven, Glättung und Profile der Pedale werden ersetzt. Dies lässt sich rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Сбросить</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationDialog</name>
+    <message>
+        <source>Калибровка: %1</source>
+        <translation>Kalibrierung: %1</translation>
+    </message>
+    <message>
+        <source>Отпустите педаль, нажмите её до упора и снова отпустите.</source>
+        <translation>Lassen Sie das Pedal los, treten Sie es ganz durch und lassen Sie es wieder los.</translation>
+    </message>
+    <message>
+        <source>Осталось %1 с</source>
+        <translation>Noch %1 s</translation>
+    </message>
+    <message>
+        <source>Наименьшее значение датчика: %1</source>
+        <translation>Kleinster Sensorwert: %1</translation>
+    </message>
+    <message>
+        <source>Наибольшее значение датчика: %1</source>
+        <translation>Größter Sensorwert: %1</translation>
+    </message>
+    <message>
+        <source>Новые пределы: от %1 до %2.</source>
+        <translation>Neuer Bereich: von %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>Педаль не двигалась: её ход меньше %1 % диапазона датчика. Повторите калибровку.</source>
+        <translation>Das Pedal hat sich nicht bewegt: Sein Weg ist kleiner als %1 % des Sensorbereichs. Kalibrieren Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Готово</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 </TS>

@@ -271,5 +271,80 @@ After a build from source, install the rule there and apply it:</translation>
         <source>Нет действий: программа закроется через %1 с. Клавиша, мышь или педаль отменят закрытие.</source>
         <translation>No input: the program closes in %1 s. Any key, mouse or pedal movement keeps it open.</translation>
     </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Вернуть</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Заводские настройки</source>
+        <translation>Factory reset</translation>
+    </message>
+    <message>
+        <source>Калибровать</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>Вернуть педали к заводским настройкам? Пределы, кривые, сглаживание и профили педалей будут заменены. Это действие можно отменить.</source>
+        <translation>Return the pedals to their factory settings? The pedals' ranges, curves, smoothing and profiles will be replaced. You can undo this.</translation>
+    </message>
+    <message>
+        <source>Сбросить</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationDialog</name>
+    <message>
+        <source>Калибровка: %1</source>
+        <translation>Calibration: %1</translation>
+    </message>
+    <message>
+        <source>Отпустите педаль, нажмите её до упора и снова отпустите.</source>
+        <translation>Release the pedal, press it all the way down and release it again.</translation>
+    </message>
+    <message>
+        <source>Осталось %1 с</source>
+        <translation>%1 s left</translation>
+    </message>
+    <message>
+        <source>Наименьшее значение датчика: %1</source>
+        <translation>Lowest sensor value: %1</translation>
+    </message>
+    <message>
+        <source>Наибольшее значение датчика: %1</source>
+        <translation>Highest sensor value: %1</translation>
+    </message>
+    <message>
+        <source>Новые пределы: от %1 до %2.</source>
+        <translation>New range: from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Педаль не двигалась: её ход меньше %1 % диапазона датчика. Повторите калибровку.</source>
+        <translation>The pedal did not move: its travel is less than %1 % of the sensor range. Calibrate again.</translation>
+    </message>
+    <message>
+        <source>Готово</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Again</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 </TS>

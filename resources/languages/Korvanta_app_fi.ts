@@ -271,5 +271,80 @@ Jos käänsit ohjelman itse lähdekoodista, asenna sääntö sinne ja ota se kä
         <source>Нет действий: программа закроется через %1 с. Клавиша, мышь или педаль отменят закрытие.</source>
         <translation>Ei toimintaa: ohjelma sulkeutuu %1 s kuluttua. Näppäin, hiiren tai polkimen liike pitää sen auki.</translation>
     </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Kumoa</translation>
+    </message>
+    <message>
+        <source>Вернуть</source>
+        <translation>Tee uudelleen</translation>
+    </message>
+    <message>
+        <source>Заводские настройки</source>
+        <translation>Tehdasasetukset</translation>
+    </message>
+    <message>
+        <source>Калибровать</source>
+        <translation>Kalibroi</translation>
+    </message>
+    <message>
+        <source>Вернуть педали к заводским настройкам? Пределы, кривые, сглаживание и профили педалей будут заменены. Это действие можно отменить.</source>
+        <translation>Palautetaanko polkimien tehdasasetukset? Polkimien alueet, käyrät, pehmennys ja profiilit korvataan. Toiminnon voi kumota.</translation>
+    </message>
+    <message>
+        <source>Сбросить</source>
+        <translation>Palauta</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Peruuta</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationDialog</name>
+    <message>
+        <source>Калибровка: %1</source>
+        <translation>Kalibrointi: %1</translation>
+    </message>
+    <message>
+        <source>Отпустите педаль, нажмите её до упора и снова отпустите.</source>
+        <translation>Vapauta poljin, paina se pohjaan ja vapauta se uudelleen.</translation>
+    </message>
+    <message>
+        <source>Осталось %1 с</source>
+        <translation>%1 s jäljellä</translation>
+    </message>
+    <message>
+        <source>Наименьшее значение датчика: %1</source>
+        <translation>Anturin pienin arvo: %1</translation>
+    </message>
+    <message>
+        <source>Наибольшее значение датчика: %1</source>
+        <translation>Anturin suurin arvo: %1</translation>
+    </message>
+    <message>
+        <source>Новые пределы: от %1 до %2.</source>
+        <translation>Uusi alue: %1–%2.</translation>
+    </message>
+    <message>
+        <source>Педаль не двигалась: её ход меньше %1 % диапазона датчика. Повторите калибровку.</source>
+        <translation>Poljin ei liikkunut: sen liike on alle %1 % anturin alueesta. Kalibroi uudelleen.</translation>
+    </message>
+    <message>
+        <source>Готово</source>
+        <translation>Valmis</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Uudelleen</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Käytä</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Peruuta</translation>
+    </message>
 </context>
 </TS>

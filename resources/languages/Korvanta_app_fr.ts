@@ -271,5 +271,80 @@ Si vous avez compilé depuis les sources, installez la règle à cet endroit et 
         <source>Нет действий: программа закроется через %1 с. Клавиша, мышь или педаль отменят закрытие.</source>
         <translation>Aucune action : le programme se ferme dans %1 s. Une touche, la souris ou une pédale le garde ouvert.</translation>
     </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Вернуть</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Заводские настройки</source>
+        <translation>Réglages d'usine</translation>
+    </message>
+    <message>
+        <source>Калибровать</source>
+        <translation>Calibrer</translation>
+    </message>
+    <message>
+        <source>Вернуть педали к заводским настройкам? Пределы, кривые, сглаживание и профили педалей будут заменены. Это действие можно отменить.</source>
+        <translation>Rétablir les réglages d'usine des pédales ? Les plages, les courbes, le lissage et les profils des pédales seront remplacés. Cette action peut être annulée.</translation>
+    </message>
+    <message>
+        <source>Сбросить</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationDialog</name>
+    <message>
+        <source>Калибровка: %1</source>
+        <translation>Calibrage : %1</translation>
+    </message>
+    <message>
+        <source>Отпустите педаль, нажмите её до упора и снова отпустите.</source>
+        <translation>Relâchez la pédale, enfoncez-la à fond, puis relâchez-la.</translation>
+    </message>
+    <message>
+        <source>Осталось %1 с</source>
+        <translation>Encore %1 s</translation>
+    </message>
+    <message>
+        <source>Наименьшее значение датчика: %1</source>
+        <translation>Valeur minimale du capteur : %1</translation>
+    </message>
+    <message>
+        <source>Наибольшее значение датчика: %1</source>
+        <translation>Valeur maximale du capteur : %1</translation>
+    </message>
+    <message>
+        <source>Новые пределы: от %1 до %2.</source>
+        <translation>Nouvelle plage : de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Педаль не двигалась: её ход меньше %1 % диапазона датчика. Повторите калибровку.</source>
+        <translation>La pédale n'a pas bougé : sa course est inférieure à %1 % de la plage du capteur. Recommencez le calibrage.</translation>
+    </message>
+    <message>
+        <source>Готово</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 </TS>

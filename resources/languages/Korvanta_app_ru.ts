@@ -266,5 +266,80 @@
         <source>Нет действий: программа закроется через %1 с. Клавиша, мышь или педаль отменят закрытие.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Отменить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вернуть</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Заводские настройки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Калибровать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вернуть педали к заводским настройкам? Пределы, кривые, сглаживание и профили педалей будут заменены. Это действие можно отменить.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сбросить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationDialog</name>
+    <message>
+        <source>Калибровка: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отпустите педаль, нажмите её до упора и снова отпустите.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Осталось %1 с</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Наименьшее значение датчика: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Наибольшее значение датчика: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Новые пределы: от %1 до %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Педаль не двигалась: её ход меньше %1 % диапазона датчика. Повторите калибровку.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Готово</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

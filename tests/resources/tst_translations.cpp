@@ -60,6 +60,28 @@ const Row kTable[] = {
       "Keine Eingabe: Das Programm schließt sich in %1 s. Eine Taste, die Maus oder ein Pedal hält es offen.",
       "Aucune action : le programme se ferme dans %1 s. Une touche, la souris ou une pédale le garde ouvert.",
       "Ei toimintaa: ohjelma sulkeutuu %1 s kuluttua. Näppäin, hiiren tai polkimen liike pitää sen auki.", S}},
+    {"Отменить", {"Undo", "Rückgängig", "Annuler", "Kumoa", S}},
+    {"Вернуть", {"Redo", "Wiederholen", "Rétablir", "Tee uudelleen", S}},
+    {"Заводские настройки", {"Factory reset", "Werkseinstellungen", "Réglages d'usine", "Tehdasasetukset", S}},
+    {"Калибровать", {"Calibrate", "Kalibrieren", "Calibrer", "Kalibroi", S}},
+    {"Вернуть педали к заводским настройкам? Пределы, кривые, сглаживание и профили педалей будут заменены. Это действие можно отменить.", {"Return the pedals to their factory settings? The pedals' ranges, curves, smoothing and profiles will be replaced. You can undo this.", "Die Pedale auf die Werkseinstellungen zurücksetzen? Bereiche, Kurven, Glättung und Profile der Pedale werden ersetzt. Dies lässt sich rückgängig machen.", "Rétablir les réglages d'usine des pédales ? Les plages, les courbes, le lissage et les profils des pédales seront remplacés. Cette action peut être annulée.", "Palautetaanko polkimien tehdasasetukset? Polkimien alueet, käyrät, pehmennys ja profiilit korvataan. Toiminnon voi kumota.", S}},
+    {"Сбросить", {"Reset", "Zurücksetzen", "Réinitialiser", "Palauta", S}},
+    {"Отмена", {"Cancel", "Abbrechen", "Annuler", "Peruuta", S}},
+};
+
+// The guided calibration's dialog.
+const Row kCalibrationDialogTable[] = {
+    {"Калибровка: %1", {"Calibration: %1", "Kalibrierung: %1", "Calibrage : %1", "Kalibrointi: %1", S}},
+    {"Отпустите педаль, нажмите её до упора и снова отпустите.", {"Release the pedal, press it all the way down and release it again.", "Lassen Sie das Pedal los, treten Sie es ganz durch und lassen Sie es wieder los.", "Relâchez la pédale, enfoncez-la à fond, puis relâchez-la.", "Vapauta poljin, paina se pohjaan ja vapauta se uudelleen.", S}},
+    {"Осталось %1 с", {"%1 s left", "Noch %1 s", "Encore %1 s", "%1 s jäljellä", S}},
+    {"Наименьшее значение датчика: %1", {"Lowest sensor value: %1", "Kleinster Sensorwert: %1", "Valeur minimale du capteur : %1", "Anturin pienin arvo: %1", S}},
+    {"Наибольшее значение датчика: %1", {"Highest sensor value: %1", "Größter Sensorwert: %1", "Valeur maximale du capteur : %1", "Anturin suurin arvo: %1", S}},
+    {"Новые пределы: от %1 до %2.", {"New range: from %1 to %2.", "Neuer Bereich: von %1 bis %2.", "Nouvelle plage : de %1 à %2.", "Uusi alue: %1–%2.", S}},
+    {"Педаль не двигалась: её ход меньше %1 % диапазона датчика. Повторите калибровку.", {"The pedal did not move: its travel is less than %1 % of the sensor range. Calibrate again.", "Das Pedal hat sich nicht bewegt: Sein Weg ist kleiner als %1 % des Sensorbereichs. Kalibrieren Sie erneut.", "La pédale n'a pas bougé : sa course est inférieure à %1 % de la plage du capteur. Recommencez le calibrage.", "Poljin ei liikkunut: sen liike on alle %1 % anturin alueesta. Kalibroi uudelleen.", S}},
+    {"Готово", {"Done", "Fertig", "Terminé", "Valmis", S}},
+    {"Повторить", {"Again", "Wiederholen", "Recommencer", "Uudelleen", S}},
+    {"Применить", {"Apply", "Übernehmen", "Appliquer", "Käytä", S}},
+    {"Отмена", {"Cancel", "Abbrechen", "Annuler", "Peruuta", S}},
 };
 
 const char *const kLanguages[] = {"en", "de", "fr", "fi", "ru"};
@@ -103,6 +125,13 @@ void TranslationsTest::catalogueGivesTableText_data()
             const char *text = row.text[l];
             QTest::addRow("%s: %s", kLanguages[l], row.source)
                 << lang << QStringLiteral("MainThread") << source
+                << (text ? QString::fromUtf8(text) : source);
+        }
+        for (const Row &row : kCalibrationDialogTable) {
+            const QString source = QString::fromUtf8(row.source);
+            const char *text = row.text[l];
+            QTest::addRow("%s: CalibrationDialog/%s", kLanguages[l], row.source)
+                << lang << QStringLiteral("CalibrationDialog") << source
                 << (text ? QString::fromUtf8(text) : source);
         }
         for (const auto &u : kUntranslated)

@@ -32,7 +32,8 @@
 #include "widgets/curveeditor.h"
 #include "widgets/curvegeometry.h"
 
-// The 29 controls that edit, save or load the unit's configuration.
+// The 33 controls that edit, save or load the unit's configuration. The undo
+// and redo buttons also wait for a step to take, so they are not among them.
 inline const char *const editingControls[] = {
     "widget_ro_1", "widget_ro_2", "widget_ro_3", "widget_shape", "widget_axis_gas", "widget_axis_brake",
     "widget_axis_clutch", "comboBox_gas_profile", "comboBox_brake_profile", "comboBox_clutch_profile",
@@ -40,6 +41,7 @@ inline const char *const editingControls[] = {
     "pushButton_tg", "pushButton_Linear", "pushButton_inverse", "pushButton_cl_hs", "pushButton_cl_ns",
     "pushButton_cl_ls", "pushButton_br_hs", "pushButton_br_ns", "pushButton_br_ls", "pushButton_gs_hs",
     "pushButton_gs_ns", "pushButton_gs_ls", "pushButton_save", "pushButton_load",
+    "pushButton_gs_calibrate", "pushButton_br_calibrate", "pushButton_cl_calibrate", "pushButton_reset",
 };
 inline const char *const languageButtons[] = {"pushButton_fi", "pushButton_en", "pushButton_de", "pushButton_fr",
                                               "pushButton_ru"};
