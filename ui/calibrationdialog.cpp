@@ -164,6 +164,9 @@ void CalibrationDialog::showState()
                              .arg(MinimumSpanPercent));
     showCountdown();
 
+    // The countdown is over once the capture is; what counts then is the outcome.
+    countdown->setVisible(!finished);
+    remaining->setVisible(!finished);
     doneButton->setVisible(!finished);
     againButton->setVisible(finished);
     applyButton->setEnabled(finished && pins.accepted);

@@ -1,11 +1,13 @@
 // The demo (the tool's window against the simulated pedal unit, pedals
 // moving) that photographs its pages: the README's pictures, or with --all
-// every language at three sizes on both pages, connected and not.
+// every language at three sizes on both pages, connected and not; each also
+// with the guided calibration of the brake open.
 //   korvanta_screenshots OUTPUT_DIR [--all] [SETTLE_MS]
 
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -21,6 +23,7 @@
 
 #include "app/screenscaling.h"
 #include "device/simulatedunit.h"
+#include "ui/calibrationdialog.h"
 #include "ui/mainthread.h"
 
 namespace {
@@ -33,6 +36,7 @@ struct Shot {
     QSize size;   // empty: the window's minimum size
     int page;
     Unit unit;
+    bool calibrating = false;   // the brake's calibration dialog over the page
 };
 
 QPixmap shoot(QWidget *window)
@@ -55,6 +59,8 @@ std::vector<Shot> readmeShots()
         {QStringLiteral("curves.png"), QStringLiteral("en"), standard, 1, Unit::Connected},
         {QStringLiteral("calibration_ru.png"), QStringLiteral("ru"), standard, 0, Unit::Connected},
         {QStringLiteral("not_connected.png"), QStringLiteral("en"), standard, 0, Unit::NoAccess},
+        {QStringLiteral("calibration_step.png"), QStringLiteral("en"), standard, 0, Unit::Connected, true},
+        {QStringLiteral("calibration_step_ru.png"), QStringLiteral("ru"), standard, 0, Unit::Connected, true},
     };
 }
 
@@ -64,6 +70,12 @@ std::vector<Shot> allShots()
     const QString languages[] = {QStringLiteral("ru"), QStringLiteral("en"), QStringLiteral("de"),
                                  QStringLiteral("fr"), QStringLiteral("fi")};
     const QSize sizes[] = {QSize(951, 742), QSize(900, 600), QSize()};
+    for (const QString &language : languages) {
+        for (const QSize &size : {sizes[0], sizes[1]}) {
+            shots.push_back({QStringLiteral("calibrating-%1-%2x%3.png").arg(language).arg(size.width()).arg(size.height()),
+                             language, size, 0, Unit::Connected, true});
+        }
+    }
     for (Unit unit : {Unit::Connected, Unit::NoAccess, Unit::Absent}) {
         const char *state = unit == Unit::Connected ? "on" : unit == Unit::NoAccess ? "noaccess" : "absent";
         for (const QString &language : languages) {
@@ -90,6 +102,50 @@ void setUnit(SimulatedPedalUnit &unit, Unit state)
     unit.setAccessDenied(state == Unit::NoAccess);
     if (state != Unit::Absent)
         unit.replug();
+}
+
+// The window with its calibration dialog on top.
+QPixmap shootWithDialog(QWidget *window, QWidget *dialog)
+{
+    QScreen *screen = window->windowHandle() ? window->windowHandle()->screen() : nullptr;
+    if (screen && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        const QRect area = window->frameGeometry();
+        const QPixmap p = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+        if (!p.isNull())
+            return p;
+    }
+    QPixmap p = window->grab();
+    QPainter painter(&p);
+    painter.drawPixmap(dialog->mapToGlobal(QPoint()) - window->mapToGlobal(QPoint()), dialog->grab());
+    return p;
+}
+
+// Calibrates the brake: released, pressed fully and released again, then the
+// capture ended so the dialog shows the new pins; done(saved) after the shot.
+void shootCalibration(MainThread &window, SimulatedPedalUnit &unit, const QString &file,
+                      const std::function<void(bool)> &done)
+{
+    unit.setPedals(300, 380, 300);
+    QTimer::singleShot(300, &window, [&window, &unit, file, done] {
+        window.findChild<QPushButton *>(QStringLiteral("pushButton_br_calibrate"))->click();
+        QTimer::singleShot(400, &window, [&unit] { unit.setPedals(300, 3760, 300); });
+        QTimer::singleShot(800, &window, [&unit] { unit.setPedals(300, 420, 300); });
+        QTimer::singleShot(1200, &window, [&window, &unit, file, done] {
+            auto *dialog = window.findChild<CalibrationDialog *>();
+            if (!dialog) {
+                std::fprintf(stderr, "no calibration dialog for %s\n", qPrintable(file));
+                done(false);
+                return;
+            }
+            dialog->finishCapture();
+            QTimer::singleShot(400, &window, [&window, &unit, dialog, file, done] {
+                const bool saved = shootWithDialog(&window, dialog).save(file);
+                dialog->reject();
+                unit.useScript();
+                done(saved);
+            });
+        });
+    });
 }
 
 } // namespace
@@ -144,6 +200,19 @@ int main(int argc, char *argv[])
         tabs->setCurrentIndex(shot.page);
         QTimer::singleShot(wait, &window, [&] {
             const QString file = out.filePath(shots[index].file);
+            if (shots[index].calibrating) {
+                shootCalibration(window, *unit, file, [&, file](bool saved) {
+                    if (!saved) {
+                        std::fprintf(stderr, "could not write %s\n", qPrintable(file));
+                        ++failures;
+                    } else {
+                        std::printf("%s %dx%d\n", qPrintable(file), window.width(), window.height());
+                    }
+                    ++index;
+                    take();
+                });
+                return;
+            }
             if (!shoot(&window).save(file)) {
                 std::fprintf(stderr, "could not write %s\n", qPrintable(file));
                 ++failures;
