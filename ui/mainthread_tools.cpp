@@ -132,13 +132,17 @@ void MainThread::calibrate(Axis axis)
     // The pins follow the capture, so the bars behind the dialog show what it would set.
     connect(dialog, &CalibrationDialog::pinsProposed, this,
             [this, axis](quint16 low, quint16 high) { showPins(axes[axis], low, high); });
-    connect(dialog, &QDialog::accepted, this, [this, axis, dialog] {
+    connect(dialog, &QDialog::rejected, this,
+            [this, axis, oldLow, oldHigh] { showPins(axes[axis], oldLow, oldHigh); });
+    connect(dialog, &QDialog::accepted, this, [this, axis, dialog, oldLow, oldHigh] {
         const CalibratedPins pins = dialog->result();
+        if (!pins.accepted) {
+            showPins(axes[axis], oldLow, oldHigh);
+            return;
+        }
         showPins(axes[axis], pins.low, pins.high);
         configChanged();
     });
-    connect(dialog, &QDialog::rejected, this,
-            [this, axis, oldLow, oldHigh] { showPins(axes[axis], oldLow, oldHigh); });
     dialog->open();
 }
 

@@ -25,6 +25,8 @@ private slots:
     void undoAndRedoSendThePreviousAndNextRecord_data();
     void undoAndRedoSendThePreviousAndNextRecord();
     void oneDragIsOneStep();
+    void undoUnderAFaultyLinkLeavesAWholeRecord_data();
+    void undoUnderAFaultyLinkLeavesAWholeRecord();
     void historyIsForgottenWhenTheUnitChanges_data();
     void historyIsForgottenWhenTheUnitChanges();
     void resetKeepsWhatBelongsToTheUnit();
@@ -208,6 +210,46 @@ void HistoryTest::oneDragIsOneStep()
     QVERIFY(unitHolds(start));
     QCOMPARE(brake->highPin(), start.brake_high);
     QVERIFY(!f->button("pushButton_undo")->isEnabled());
+}
+
+void HistoryTest::undoUnderAFaultyLinkLeavesAWholeRecord_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("block");
+    QTest::newRow("block 1 never acknowledged") << int(SimulatedPedalUnit::AckFault::Missing) << 1;
+    QTest::newRow("block 2 never acknowledged") << int(SimulatedPedalUnit::AckFault::Missing) << 2;
+    QTest::newRow("block 3 acknowledged with a stale number") << int(SimulatedPedalUnit::AckFault::Stale) << 3;
+    QTest::newRow("unplugged right after") << -1 << 0;
+}
+
+void HistoryTest::undoUnderAFaultyLinkLeavesAWholeRecord()
+{
+    QFETCH(int, fault);
+    QFETCH(int, block);
+    const config_report_ before = f->config();
+    perform(Preset);
+    perform(Smoothing);
+    const config_report_ after = f->config();
+    QVERIFY(unitHolds(after));
+
+    if (fault >= 0)
+        f->unit->setAckFault(static_cast<SimulatedPedalUnit::AckFault>(fault), block);
+    undo(Buttons);
+    undo(Buttons);
+    if (fault < 0)
+        f->unit->unplug();
+    // Whatever became of the two steps, the unit holds one whole record the
+    // user had: the start, the middle step or the end, never a mixture.
+    QTest::qWait(500);
+    f->unit->setAckFault(SimulatedPedalUnit::AckFault::None);
+    const config_report_ held = f->unit->config();
+    config_report_ middle = after;
+    middle.clutch_smoothing = before.clutch_smoothing;
+    QVERIFY(sameSettings(held, before) || sameSettings(held, middle) || sameSettings(held, after));
+    if (fault < 0) {
+        QVERIFY(!f->button("pushButton_undo")->isEnabled());
+        QVERIFY(!f->button("pushButton_redo")->isEnabled());
+    }
 }
 
 void HistoryTest::historyIsForgottenWhenTheUnitChanges_data()
