@@ -221,5 +221,5 @@ private:
     int gesture = 0;               // the mouse drag in progress over an editing widget, or 0
     QPointer<CalibrationDialog> calibration;
     size_t calibratedAxis = 0;     // the pedal the open calibration is for
-    int calibrationCaptureMs;
+    int calibrationCaptureMs = 0;  // set with the tools, from the dialog's default
 };
