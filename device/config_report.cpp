@@ -38,7 +38,7 @@ void fillFactoryConfig(config_report_ &c)
     c.clutch_enabled = 1;
 }
 
-bool sameSettings(const config_report_ &a, const config_report_ &b)
+bool equalButSequenceAndCrc(const config_report_ &a, const config_report_ &b)
 {
     config_report_ x = a;
     config_report_ y = b;

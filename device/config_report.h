@@ -116,4 +116,4 @@ void fillEmptyConfig(config_report_ &config);
 void fillFactoryConfig(config_report_ &config);
 
 // Equal but for the sequence bytes and CRC words, which every transfer stamps anew.
-bool sameSettings(const config_report_ &a, const config_report_ &b);
+bool equalButSequenceAndCrc(const config_report_ &a, const config_report_ &b);

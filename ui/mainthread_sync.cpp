@@ -95,7 +95,7 @@ void MainThread::SetNewConfig(config_report_ config_buff)
     closeCalibration();
     // A read-back of what the window sent keeps the history; anything else
     // is not the record the history leads to.
-    if (!sameSettings(config_buff, unit_config))
+    if (!equalButSequenceAndCrc(config_buff, unit_config))
         forgetHistory();
     unit_config = config_buff;
     ui_config = config_buff;

@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QUndoStack>
 
 #include "ui/calibrationdialog.h"
@@ -28,6 +29,9 @@ void MainThread::setUpTools()
     addAction(undoAction);
     addAction(redoAction);
     // The buttons are enabled exactly when a step may be taken, so both paths ask them.
+    // Arrows, not words: the top bar has room for them in every language.
+    ui->pushButton_undo->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    ui->pushButton_redo->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
     connect(undoAction, &QAction::triggered, ui->pushButton_undo, &QPushButton::click);
     connect(redoAction, &QAction::triggered, ui->pushButton_redo, &QPushButton::click);
     connect(ui->pushButton_undo, &QPushButton::clicked, undoStack, &QUndoStack::undo);
@@ -71,7 +75,7 @@ void MainThread::sendRecord()
     const config_report_ before = unit_config;
     emitRecord();
     // A send that changes nothing (a click beside the pins) is no step to undo.
-    if (sameSettings(before, unit_config))
+    if (equalButSequenceAndCrc(before, unit_config))
         return;
     undoStack->push(new RecordCommand(before, unit_config, gesture,
                                       [this](const config_report_ &record) { showAndSend(record); }));

@@ -38,6 +38,6 @@ bool RecordCommand::mergeWith(const QUndoCommand *other)
         return false;
     next = later->next;
     // A drag that ends where it began leaves nothing to undo.
-    setObsolete(sameSettings(previous, next));
+    setObsolete(equalButSequenceAndCrc(previous, next));
     return true;
 }

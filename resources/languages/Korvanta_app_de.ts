@@ -299,6 +299,10 @@ Wenn Sie selbst aus dem Quellcode gebaut haben, installieren Sie die Regel dort 
         <source>Отмена</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Сброс настроек</source>
+        <translation>Werkseinstellungen</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>

@@ -299,6 +299,10 @@ After a build from source, install the rule there and apply it:</translation>
         <source>Отмена</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Сброс настроек</source>
+        <translation>Factory reset</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>

@@ -299,6 +299,10 @@ Jos käänsit ohjelman itse lähdekoodista, asenna sääntö sinne ja ota se kä
         <source>Отмена</source>
         <translation>Peruuta</translation>
     </message>
+    <message>
+        <source>Сброс настроек</source>
+        <translation>Tehdasasetukset</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>

@@ -299,6 +299,10 @@ Si vous avez compilé depuis les sources, installez la règle à cet endroit et 
         <source>Отмена</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Сброс настроек</source>
+        <translation>Réglages d'usine</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>

@@ -66,6 +66,7 @@ const Row kTable[] = {
     {"Калибровать", {"Calibrate", "Kalibrieren", "Calibrer", "Kalibroi", S}},
     {"Вернуть педали к заводским настройкам? Пределы, кривые, сглаживание и профили педалей будут заменены. Это действие можно отменить.", {"Return the pedals to their factory settings? The pedals' ranges, curves, smoothing and profiles will be replaced. You can undo this.", "Die Pedale auf die Werkseinstellungen zurücksetzen? Bereiche, Kurven, Glättung und Profile der Pedale werden ersetzt. Dies lässt sich rückgängig machen.", "Rétablir les réglages d'usine des pédales ? Les plages, les courbes, le lissage et les profils des pédales seront remplacés. Cette action peut être annulée.", "Palautetaanko polkimien tehdasasetukset? Polkimien alueet, käyrät, pehmennys ja profiilit korvataan. Toiminnon voi kumota.", S}},
     {"Сбросить", {"Reset", "Zurücksetzen", "Réinitialiser", "Palauta", S}},
+    {"Сброс настроек", {"Factory reset", "Werkseinstellungen", "Réglages d'usine", "Tehdasasetukset", S}},
     {"Отмена", {"Cancel", "Abbrechen", "Annuler", "Peruuta", S}},
 };
 

@@ -165,9 +165,9 @@ void CalibrationTest::pinsGoInsideTheTravel()
     config_report_ expected = before;
     expected.*pedals[pedal].low = static_cast<uint16_t>(low);
     expected.*pedals[pedal].high = static_cast<uint16_t>(high);
-    QVERIFY(sameSettings(sentRecord(*sent, 0), expected));
+    QVERIFY(equalButSequenceAndCrc(sentRecord(*sent, 0), expected));
     QTRY_VERIFY_WITH_TIMEOUT(f->unit->writesTaken() > writesBefore, 20000);
-    QVERIFY(sameSettings(f->unit->config(), expected));
+    QVERIFY(equalButSequenceAndCrc(f->unit->config(), expected));
     QCOMPARE(f->axis(pedals[pedal].axis)->lowPin(), quint16(low));
     QCOMPARE(f->axis(pedals[pedal].axis)->highPin(), quint16(high));
 }
@@ -277,7 +277,7 @@ void CalibrationTest::unplugEndsTheCalibration()
     f->unit->replug();
     QTRY_VERIFY_WITH_TIMEOUT(f->button("pushButton_br_calibrate")->isEnabled(), 20000);
     QCOMPARE(sent->count(), 0);
-    QVERIFY(sameSettings(f->unit->config(), before));
+    QVERIFY(equalButSequenceAndCrc(f->unit->config(), before));
     QCOMPARE(f->axis("widget_axis_brake")->lowPin(), before.brake_low);
 }
 

@@ -64,7 +64,7 @@ void HistoryTest::cleanup()
 
 bool HistoryTest::unitHolds(const config_report_ &record) const
 {
-    return QTest::qWaitFor([&] { return sameSettings(f->unit->config(), record); }, 20000);
+    return QTest::qWaitFor([&] { return equalButSequenceAndCrc(f->unit->config(), record); }, 20000);
 }
 
 QMessageBox *HistoryTest::resetQuestion()
@@ -158,7 +158,7 @@ void HistoryTest::undoAndRedoSendThePreviousAndNextRecord()
     const config_report_ before = f->config();
     perform(action);
     const config_report_ after = f->config();
-    QVERIFY(!sameSettings(after, before));
+    QVERIFY(!equalButSequenceAndCrc(after, before));
     QVERIFY(unitHolds(after));
     QVERIFY(undoButton->isEnabled());
     QVERIFY(!redoButton->isEnabled());
@@ -166,8 +166,8 @@ void HistoryTest::undoAndRedoSendThePreviousAndNextRecord()
     sent->clear();
     undo(keys);
     QCOMPARE(sent->count(), 1);
-    QVERIFY(sameSettings(sentRecord(*sent, 0), before));
-    QVERIFY(sameSettings(f->config(), before));
+    QVERIFY(equalButSequenceAndCrc(sentRecord(*sent, 0), before));
+    QVERIFY(equalButSequenceAndCrc(f->config(), before));
     QVERIFY(unitHolds(before));
     QVERIFY(!undoButton->isEnabled());
     QVERIFY(redoButton->isEnabled());
@@ -177,8 +177,8 @@ void HistoryTest::undoAndRedoSendThePreviousAndNextRecord()
 
     redo(keys);
     QCOMPARE(sent->count(), 2);
-    QVERIFY(sameSettings(sentRecord(*sent, 1), after));
-    QVERIFY(sameSettings(f->config(), after));
+    QVERIFY(equalButSequenceAndCrc(sentRecord(*sent, 1), after));
+    QVERIFY(equalButSequenceAndCrc(f->config(), after));
     QVERIFY(unitHolds(after));
     QVERIFY(undoButton->isEnabled());
     QVERIFY(!redoButton->isEnabled());
@@ -203,10 +203,10 @@ void HistoryTest::oneDragIsOneStep()
     sent->clear();
     undo(CtrlY);
     QCOMPARE(sent->count(), 1);
-    QVERIFY(sameSettings(sentRecord(*sent, 0), firstDrag));
+    QVERIFY(equalButSequenceAndCrc(sentRecord(*sent, 0), firstDrag));
     undo(CtrlY);
     QCOMPARE(sent->count(), 2);
-    QVERIFY(sameSettings(sentRecord(*sent, 1), start));
+    QVERIFY(equalButSequenceAndCrc(sentRecord(*sent, 1), start));
     QVERIFY(unitHolds(start));
     QCOMPARE(brake->highPin(), start.brake_high);
     QVERIFY(!f->button("pushButton_undo")->isEnabled());
@@ -245,7 +245,7 @@ void HistoryTest::undoUnderAFaultyLinkLeavesAWholeRecord()
     const config_report_ held = f->unit->config();
     config_report_ middle = after;
     middle.clutch_smoothing = before.clutch_smoothing;
-    QVERIFY(sameSettings(held, before) || sameSettings(held, middle) || sameSettings(held, after));
+    QVERIFY(equalButSequenceAndCrc(held, before) || equalButSequenceAndCrc(held, middle) || equalButSequenceAndCrc(held, after));
     if (fault < 0) {
         QVERIFY(!f->button("pushButton_undo")->isEnabled());
         QVERIFY(!f->button("pushButton_redo")->isEnabled());
@@ -291,7 +291,7 @@ void HistoryTest::historyIsForgottenWhenTheUnitChanges()
     undo(CtrlY);
     if (forgotten) {
         QCOMPARE(sent->count(), 0);
-        QVERIFY(sameSettings(f->config(), shown));
+        QVERIFY(equalButSequenceAndCrc(f->config(), shown));
     } else {
         QCOMPARE(sent->count(), 1);
         QCOMPARE(sentRecord(*sent, 0).brake_smoothing, unitRecord().brake_smoothing);
@@ -333,10 +333,10 @@ void HistoryTest::resetKeepsWhatBelongsToTheUnit()
     std::copy(std::begin(stored.reserved_1), std::end(stored.reserved_1), factory.reserved_1);
     std::copy(std::begin(stored.reserved_2), std::end(stored.reserved_2), factory.reserved_2);
     std::copy(std::begin(stored.reserved_3), std::end(stored.reserved_3), factory.reserved_3);
-    QVERIFY(sameSettings(held, factory));
+    QVERIFY(equalButSequenceAndCrc(held, factory));
 
     // The window shows it.
-    QVERIFY(sameSettings(f->config(), held));
+    QVERIFY(equalButSequenceAndCrc(f->config(), held));
     QCOMPARE(f->axis("widget_axis_gas")->highPin(), FULL_SCALE);
     QCOMPARE(f->combo("comboBox_gas_profile")->currentIndex(), 0);
     QVERIFY(f->button("pushButton_br_ns")->isChecked());
@@ -381,7 +381,7 @@ void HistoryTest::resetAnswers()
     }
     QTRY_COMPARE_WITH_TIMEOUT(f->unit->writesTaken(), writesBefore + uint32_t(sends), 20000);
     if (sends == 0)
-        QVERIFY(sameSettings(f->unit->config(), unitRecord()));
+        QVERIFY(equalButSequenceAndCrc(f->unit->config(), unitRecord()));
 }
 
 QTEST_MAIN(HistoryTest)
