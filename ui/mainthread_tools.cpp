@@ -28,10 +28,10 @@ void MainThread::setUpTools()
     redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     addAction(undoAction);
     addAction(redoAction);
-    // The buttons are enabled exactly when a step may be taken, so both paths ask them.
     // Arrows, not words: the top bar has room for them in every language.
     ui->pushButton_undo->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     ui->pushButton_redo->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+    // The buttons are enabled exactly when a step may be taken, so both paths ask them.
     connect(undoAction, &QAction::triggered, ui->pushButton_undo, &QPushButton::click);
     connect(redoAction, &QAction::triggered, ui->pushButton_redo, &QPushButton::click);
     connect(ui->pushButton_undo, &QPushButton::clicked, undoStack, &QUndoStack::undo);
