@@ -66,6 +66,8 @@ CalibrationDialog::CalibrationDialog(const QString &pedal, int captureMs, QWidge
     setMinimumWidth(440);
 
     captureTimer.setSingleShot(true);
+    // A coarse timer may end the capture up to 5 % early.
+    captureTimer.setTimerType(Qt::PreciseTimer);
     captureTimer.setInterval(captureMs);
     countdownTimer.setInterval(CountdownStepMs);
     connect(&captureTimer, &QTimer::timeout, this, &CalibrationDialog::finishCapture);

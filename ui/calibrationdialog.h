@@ -34,6 +34,10 @@ public:
     // One live raw sensor value of the pedal; ignored once the capture ended.
     void addSample(quint16 raw);
     bool capturing() const { return state == Capturing; }
+    // The travel captured so far.
+    bool hasSamples() const { return sampled; }
+    quint16 lowestRaw() const { return lowest; }
+    quint16 highestRaw() const { return highest; }
     // Valid once the capture ended with a long enough travel.
     CalibratedPins result() const;
     // Ends the capture now, as the Done button does.

@@ -88,15 +88,23 @@ CalibrationDialog *CalibrationTest::open(int pedal, int captureMs)
     return dialog;
 }
 
-// The pedal at this raw value until the window has shown it (and so fed it to
-// the dialog).
+// The pedal at this raw value until the window has shown it and, while a
+// capture runs, until the dialog has taken it in.
 bool CalibrationTest::press(int pedal, uint16_t raw)
 {
     uint16_t values[3] = {Resting, Resting, Resting};
     values[pedal] = raw;
     f->unit->setPedals(values[0], values[1], values[2]);
     const AxisCalibrationWidget &axis = *f->axis(pedals[pedal].axis);
-    return QTest::qWaitFor([&] { return AxisCalibrationWidgetTest::sensor(axis) == raw; }, 20000);
+    const CalibrationDialog *dialog = f->window->findChild<CalibrationDialog *>();
+    return QTest::qWaitFor(
+        [&] {
+            if (AxisCalibrationWidgetTest::sensor(axis) != raw)
+                return false;
+            return !dialog || !dialog->capturing()
+                   || (dialog->hasSamples() && dialog->lowestRaw() <= raw && raw <= dialog->highestRaw());
+        },
+        20000);
 }
 
 void CalibrationTest::pinsGoInsideTheTravel_data()
@@ -174,12 +182,14 @@ void CalibrationTest::pinsGoInsideTheTravel()
 
 void CalibrationTest::captureEndsByItself()
 {
-    constexpr int CaptureMs = 400;
+    // Long enough for the travel to come in under the sanitizers too.
+    constexpr int CaptureMs = 2000;
     QElapsedTimer clock;
     clock.start();
     QVERIFY(press(1, 500));
     QPointer<CalibrationDialog> dialog = open(1, CaptureMs);
     QVERIFY(dialog);
+    QVERIFY(press(1, 500));
     QVERIFY(press(1, 3500));
     QTRY_VERIFY_WITH_TIMEOUT(!dialog->capturing(), 20000);
     QVERIFY(clock.elapsed() >= CaptureMs);
@@ -215,6 +225,7 @@ void CalibrationTest::leavingRestoresPinsAndSendsNothing()
     QVERIFY(press(0, 1000));
     QPointer<CalibrationDialog> dialog = open(0);
     QVERIFY(dialog);
+    QVERIFY(press(0, 1000));
     QVERIFY(press(0, 3000));
     // The bars behind the dialog already show what it would set.
     QCOMPARE(gas->lowPin(), quint16(1040));
@@ -246,6 +257,7 @@ void CalibrationTest::againStartsAFreshCapture()
     QVERIFY(press(2, 2000));
     QPointer<CalibrationDialog> dialog = open(2);
     QVERIFY(dialog);
+    QVERIFY(press(2, 2000));
     dialog->finishCapture();
     QVERIFY(!dialog->findChild<QPushButton *>("pushButton_calibration_apply")->isEnabled());
 
@@ -267,6 +279,7 @@ void CalibrationTest::unplugEndsTheCalibration()
     QVERIFY(press(1, 100));
     QPointer<CalibrationDialog> dialog = open(1);
     QVERIFY(dialog);
+    QVERIFY(press(1, 100));
     QVERIFY(press(1, 4000));
     f->unit->unplug();
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, 20000);
