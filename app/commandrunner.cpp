@@ -48,16 +48,12 @@ int milliseconds(double seconds)
 // firmware, which it reports rather than takes.
 bool sameSettings(const config_report_ &a, const config_report_ &b)
 {
-    const auto *x = reinterpret_cast<const uint8_t *>(&a);
-    const auto *y = reinterpret_cast<const uint8_t *>(&b);
-    for (size_t i = 0; i < sizeof(config_report_); ++i) {
-        const size_t block = i / REPORT_SIZE, at = i % REPORT_SIZE;
-        const size_t sequence = block == 0 ? BLOCK1_SEQUENCE_BYTE : BLOCK23_SEQUENCE_BYTE;
-        const bool transfer = at < 2 || at == sequence || at >= BLOCK_CRC_BYTE;
-        if (!transfer && i != offsetof(config_report_, fw_minor) && x[i] != y[i])
-            return false;
-    }
-    return true;
+    config_report_ x = a;
+    config_report_ y = b;
+    frameAsReadBack(x);
+    frameAsReadBack(y);
+    x.fw_minor = y.fw_minor;
+    return equalButSequenceAndCrc(x, y);
 }
 
 #ifdef _WIN32
