@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and starts the Korvanta Pedal Tuning Utility.
 # With --demo it starts the same window against a simulated pedal unit.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tool's window against a pedal unit in software, for anyone without the
 // pedal set. Everything else is as in the real tool, the command line too.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the benchmarks (Release) and runs them all under the offscreen platform
 # and under Xvfb (when xvfb-run is installed); prints one Markdown table, each
 # figure beside its reference from the same run, and keeps it in

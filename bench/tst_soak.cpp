@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Unplugs and replugs simulated pedal units over and over while the real
 // worker loop runs against them: every replug must bring the unit's current
 // configuration to the receiver, live reports must flow again, and every

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # 32-bit Windows with Debian's MinGW-w64 cross compiler. The posix thread
 # flavour provides std::mutex and std::condition_variable.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "device/config_report.h"
 
 #include <cstring>

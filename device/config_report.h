@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The 192-byte configuration record: the wire image of the three configuration
 // blocks and the content of a .kcf file. Plain C++ so it builds without Qt.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "device/hidlink.h"
 
 #include <hidapi.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The four HID calls the worker makes. The hidapi implementation is the real
 // one; the simulated pedal unit implements it too.

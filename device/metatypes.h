@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Qt meta-type declarations for the values that cross from the device thread
 // to the window through queued connections.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The two live reports as values: each emission carries its own copy, so a
 // queued receiver never reads a buffer the device loop has since overwritten.

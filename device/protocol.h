@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The report protocol spoken with the pedal unit, as plain data and free
 // functions: no threads, no Qt, no hidapi. The worker owns a LinkState, feeds

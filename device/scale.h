@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The value scale and curve size shared by the device core, the widgets and
 // the window. Plain C++ so the core builds without Qt.

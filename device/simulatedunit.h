@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A pedal unit in software: the unit's side of the report protocol, live
 // sensor/gamepad streaming into a bounded input queue the way the operating

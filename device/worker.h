@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Owns the connection to the pedal unit and runs the report loop on its own
 // thread. setWrite is called directly from the GUI thread; the state it shares

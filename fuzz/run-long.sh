@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs each libFuzzer target for longer, on all cores, growing a working
 # corpus under build/fuzz/corpus-<target> (seeded from fuzz/corpus/).
 #   fuzz/run-long.sh [seconds per target, default 1800] [target...]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets (clang) and runs each for a short, bounded time
 # from its seed corpus. Any crash fails the run; the input is left in
 # build/fuzz/artifacts/.

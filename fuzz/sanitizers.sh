@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the whole project with AddressSanitizer + UndefinedBehaviorSanitizer
 # and with ThreadSanitizer, and runs the whole test suite in each tree.
 #   fuzz/sanitizers.sh [asan|tsan|all]    (trees in build/asan and build/tsan)

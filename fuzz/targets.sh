@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The libFuzzer targets; each has its seeds in fuzz/corpus/<name without fuzz_>.
 FUZZ_TARGETS=(fuzz_report_handler fuzz_config_file)
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Reads ThreadSanitizer report files and fails on every report that involves
 our own code on both sides.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package, checks what it holds, installs it into a throwaway
 # root and starts the tool there under the offscreen platform.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian 12 packages the build and the tests need; does nothing
 # for packages already present. Uses sudo only when not root.
 #   scripts/deps.sh           the Qt 5 build

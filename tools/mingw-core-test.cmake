@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Builds the device core test for 32-bit Windows and runs it under Wine.
 #   cmake -DREPO=<source dir> -DWORK=<scratch dir> -P mingw-core-test.cmake
 # A missing cross compiler or Wine is a failure, not a skip.

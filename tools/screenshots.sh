@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Regenerates docs/screenshots/: starts the demo (simulated pedal set, pedals
 # moving) in a 1280x1024 Xvfb screen and saves the pictures the README shows.
 # With --all it saves every language at 951x742, 900x600 and the minimum size,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The six preset response curves, knot 0 to knot 15. The window applies them
 // and the icon generator draws the preset buttons' pictures from them, so the

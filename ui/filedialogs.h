@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The dialogs the configuration file slots show, behind one seam so tests can
 // answer them. The default implementation uses the Qt dialogs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Choosing the interface language from a locale name. The window's own
 // language slots live in mainthread_language.cpp.

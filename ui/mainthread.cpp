@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window itself: its construction, the worker thread, the title and the state picture.
 #include "ui/mainthread.h"
 

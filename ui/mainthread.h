@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's only window: holds every control of the pedal set, owns the
 // configuration record the user edits, and starts the device worker thread.

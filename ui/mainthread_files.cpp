@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Configuration files: saving the record to a .kcf file and loading one.
 #include "ui/mainthread.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The live display: output and sensor values, the connection state, the status line.
 #include "ui/mainthread.h"
 

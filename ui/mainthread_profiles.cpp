@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Profiles, smoothing and presets: the edited profile, its preview, the smoothing and preset buttons.
 #include "ui/mainthread.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Record and widgets: gathering the controls into the record, showing a record, adopting the unit's.
 #include "ui/mainthread.h"
 

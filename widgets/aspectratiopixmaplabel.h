@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A label that keeps the full-size picture and always shows a copy scaled to
 // its current size, aspect ratio kept.

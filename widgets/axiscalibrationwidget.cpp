@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "axiscalibrationwidget.h"
 #include "ui_axiscalibrationwidget.h"
 

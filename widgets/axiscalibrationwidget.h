@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One pedal axis: the two calibration pins the user drags, the raw sensor
 // level between them and the output value the unit reports.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Value <-> pixel arithmetic of the axis calibration widget. Painting, mouse
 // handling and the tests all go through these, so the integer rounding is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "curveeditor.h"
 #include "ui_curveeditor.h"
 

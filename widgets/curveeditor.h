@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A pedal's response curve: 16 knobs from left to right, each a 12-bit output
 // level, dragged up and down in the editable mode; a clickable preview in the

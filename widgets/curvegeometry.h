@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Layout arithmetic of the response-curve editor, shared by painting, mouse
 // handling and the tests. Divisions truncate toward zero throughout.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The inactivity rule: which events count, when a new interval applies, and
 // the window closing after a spell without input while the pedals stream.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The interface language: the choice at start-up, the flag buttons, a change
 // of the system locale while running, and the texts after each switch.
 

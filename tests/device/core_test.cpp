@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The device core's tests with no Qt at all, so the same program also runs as
 // a 32-bit Windows executable.
 

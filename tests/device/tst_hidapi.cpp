@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The worker over the real hidapi link on a machine with no pedal unit.
 
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The record and protocol case tables as Qt Test rows, and the meta-type
 // registration that queued delivery of the device's values depends on.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The worker on its own thread against the simulated pedal unit.
 
 #include <QtTest>

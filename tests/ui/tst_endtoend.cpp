@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real window and worker, each on its own thread, against the simulated
 // pedal unit: what the unit holds shows up, a pin dragged with the mouse ends
 // up in the unit, and plugging the unit out and in again is followed.

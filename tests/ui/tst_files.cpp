@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saving and loading configuration files from the main window. The file
 // dialogs and the message box are answered by the test.
 

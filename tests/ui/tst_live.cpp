@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Live values, connection state and the status text of the main window.
 
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The assembled main window: the state it starts in, the order its
 // connections run in, the picture it shows and its end.
 

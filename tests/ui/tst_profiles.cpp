@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Profiles, curve presets and smoothing buttons of the main window, against
 // a simulated pedal unit so the controls are live.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The record and the editing widgets of the main window kept in step.
 
 #include "tests/support/windowfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <QGridLayout>
 #include <QPainter>
 #include <QScreen>

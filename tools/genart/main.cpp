@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes every picture of the resource bundle, the Windows icon and the
 // desktop logo sizes into the directory given on the command line.
 #include "art.h"

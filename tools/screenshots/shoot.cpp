@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The demo (the tool's window against the simulated pedal unit, pedals
 // moving) that photographs its pages: the README's pictures, or with --all
 // every language at three sizes on both pages, connected and not; each also
