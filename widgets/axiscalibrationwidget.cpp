@@ -183,9 +183,11 @@ void AxisCalibrationWidget::repaintLiveBand(int x1, int x2, int oldRow, int newR
         pendingRepaint = rect();
     } else {
         // Rows round differently in the fills' cases; two rows of slack cover
-        // them. An outlined rectangle reaches one column past its right edge.
+        // them. An outlined rectangle reaches one column past its right edge,
+        // and on a fractionally scaled screen its edges fall between device
+        // pixels: one more column each side keeps them in the repaint.
         const int top = qMin(oldRow, newRow) - 2, bottom = qMax(oldRow, newRow) + 2;
-        pendingRepaint += QRect(QPoint(x1, top), QPoint(x2 + 1, bottom));
+        pendingRepaint += QRect(QPoint(x1 - 1, top), QPoint(x2 + 2, bottom));
         pendingRepaint += QRect(textLeft, 0, textWidth, fontMetrics().height() + 2);
     }
     if (frameTimer.isActive())
