@@ -25,10 +25,10 @@
 #include "device/simulatedunit.h"
 #include "tests/support/forwardinglink.h"
 #include "tests/support/records.h"
+#include "tests/support/patience.h"
 
 namespace {
 
-constexpr int Patience = 60000;   // ms; only bounds a failing wait
 
 // What a link between the worker and the simulated unit does to the host's reports.
 enum class Fault {

@@ -16,10 +16,10 @@
 #include "device/worker.h"
 #include "tests/device/cases.h"
 #include "tests/support/forwardinglink.h"
+#include "tests/support/patience.h"
 
 namespace {
 
-constexpr int Patience = 15000;   // ms; only bounds a failing wait
 constexpr uid_t Nobody = 65534;
 
 // The real link, watched: what its reads returned, and optionally opening as

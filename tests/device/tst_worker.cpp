@@ -13,10 +13,10 @@
 #include "device/worker.h"
 #include "tests/device/cases.h"
 #include "tests/support/forwardinglink.h"
+#include "tests/support/patience.h"
 
 namespace {
 
-constexpr int Patience = 15000;   // ms; generous, only bounds a failing wait
 
 // Every write call the worker makes, whether or not the link is open.
 struct WriteLog {

@@ -13,10 +13,10 @@
 
 #include "device/protocol.h"
 #include "tests/support/windowfixture.h"
+#include "tests/support/patience.h"
 
 namespace {
 
-constexpr int Patience = 20000;   // ms; only bounds a failing wait
 
 const QString unreadableText = QStringLiteral("The pedals' configuration could not be read: plug them in again");
 const QString notConfirmedText = QStringLiteral("The pedals did not confirm the change");
