@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -557,14 +558,18 @@ private slots:
         QFETCH(QString, saved);
         QString suffix;
         QTimer answer;
+        // Asked again on every tick until the dialog is gone: selectFile()
+        // leaves the name box alone once it has the focus, and an accept
+        // with an empty box only opens the directory.
         QObject::connect(&answer, &QTimer::timeout, [&] {
             auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
-            answer.stop();
+            auto *nameBox = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(nameBox);
             suffix = dialog->defaultSuffix();
             dialog->setDirectory(dir->path());
-            dialog->selectFile(typed);
+            nameBox->setText(typed);
             // accept() is protected in QFileDialog; the slot is reachable by name.
             QMetaObject::invokeMethod(dialog, "accept");
         });
@@ -572,6 +577,7 @@ private slots:
         FileDialogs dialogs;
         const QString name = dialogs.getSaveFileName(nullptr, QStringLiteral("Save Config File"),
                                                      QStringLiteral("Korvanta Config Files (*.kcf);;All Files (*)"));
+        answer.stop();
         QCOMPARE(suffix, QStringLiteral("kcf"));
         QCOMPARE(QFileInfo(name).fileName(), saved);
         QCOMPARE(QFileInfo(name).absolutePath(), QDir(dir->path()).absolutePath());
