@@ -6,11 +6,11 @@
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QStyle>
 #include <QUndoStack>
 
 #include "ui/calibrationdialog.h"
 #include "ui/recordcommand.h"
+#include "widgets/arrowicon.h"
 #include "ui_mainthread.h"
 
 void MainThread::setUpTools()
@@ -29,8 +29,8 @@ void MainThread::setUpTools()
     addAction(undoAction);
     addAction(redoAction);
     // Arrows, not words: the top bar has room for them in every language.
-    ui->pushButton_undo->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-    ui->pushButton_redo->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+    ui->pushButton_undo->setIcon(arrowIcon(false));
+    ui->pushButton_redo->setIcon(arrowIcon(true));
     // The buttons are enabled exactly when a step may be taken, so both paths ask them.
     connect(undoAction, &QAction::triggered, ui->pushButton_undo, &QPushButton::click);
     connect(redoAction, &QAction::triggered, ui->pushButton_redo, &QPushButton::click);
