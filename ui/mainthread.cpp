@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTextStream>
 #include <QThread>
+#include <QTimer>
 #include <QUndoStack>
 
 #include <cstdio>
@@ -66,11 +67,6 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
     // because setting and clearing it restyles both pages twice.
     if (!dark)
         ui->tabWidget->setStyleSheet(QStringLiteral("background-color: rgb(240, 240, 240);"));
-
-#ifndef Q_OS_WIN
-    // Windows takes the icon from the executable's resources.
-    setWindowIcon(QIcon(QStringLiteral(":/Images/logo.png")));
-#endif
 
     axes = {{
         {ui->widget_axis_gas, {ui->pushButton_gs_ns, ui->pushButton_gs_ls, ui->pushButton_gs_hs},
@@ -157,6 +153,26 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
     connect(worker, &Worker::putChangeNotConfirmed, this, &MainThread::showChangeNotConfirmed);
     registerDeviceMetaTypes();
     workerThread->start();
+    completion = Completion::AfterFirstFrame;
+}
+
+bool MainThread::event(QEvent *event)
+{
+    if (event->type() == QEvent::Paint && completion == Completion::AfterFirstFrame)
+        QTimer::singleShot(0, this, &MainThread::completeWindow);
+    return QMainWindow::event(event);
+}
+
+void MainThread::completeWindow()
+{
+    // What the first frame does not show waits until it is painted.
+    if (completion == Completion::Done)
+        return;
+    completion = Completion::Done;
+#ifndef Q_OS_WIN
+    // Windows takes the icon from the executable's resources.
+    setWindowIcon(QIcon(QStringLiteral(":/Images/logo.png")));
+#endif
 }
 
 MainThread::~MainThread()

@@ -90,6 +90,7 @@ protected slots:
     void resizeEvent(QResizeEvent *event) override;
 
 protected:
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -198,6 +199,10 @@ private:
     // the font (mainthread_legible.cpp).
     void setUpLegibility();
     void retranslateLegibility();
+    // Start-up: the first frame is painted before what it does not show is set up.
+    enum class Completion { Building, AfterFirstFrame, Done };
+    Completion completion = Completion::Building;
+    void completeWindow();
     void showConnectionNotice();
     ConnectionState connection_state = ConnectionState::Absent;
     QString device_node;

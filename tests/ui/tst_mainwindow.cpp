@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QTabWidget>
 
+#include "tests/support/patience.h"
 #include "tests/support/windowfixture.h"
 #include "widgets/aspectratiopixmaplabel.h"
 
@@ -15,6 +16,7 @@ class MainWindowTest : public QObject {
 
 private slots:
     void startsAsBuilt();
+    void windowIconAfterTheFirstFrame();
     void axisWidgetsShowTheDefaultsUntilTheFirstPacket();
     void editingWidgetsShowTheEmptyRecord();
     void knobDragReachesThePreviewBeforeTheSend();
@@ -38,7 +40,8 @@ void MainWindowTest::startsAsBuilt()
     for (const char *name : {"pushButton_dummy1", "pushButton_dummy2", "pushButton_dummy3", "pushButton_dummy4",
                              "checkBox_spacer", "checkBox_spacer2"})
         QVERIFY2(f.child(name)->isHidden(), name);
-    QVERIFY(!w.windowIcon().isNull());
+    QVERIFY(!f.button("pushButton_undo")->icon().isNull());
+    QVERIFY(!f.button("pushButton_redo")->icon().isNull());
     QVERIFY(w.windowTitle().contains(QStringLiteral("KORVANTA°")));
     // The dark sheet of the bundle replaces the form's own light background.
     QVERIFY(QFile::exists(QStringLiteral(":qdarkstyle/style.qss")));
@@ -53,6 +56,18 @@ void MainWindowTest::startsAsBuilt()
 
 // With no unit the widgets keep the constructor's live values: packets that
 // carry exactly those values change nothing, any other value does.
+void MainWindowTest::windowIconAfterTheFirstFrame()
+{
+    // The first frame does not wait for the icon; it follows at once.
+    WindowFixture f;
+    f.construct();
+    MainThread &w = *f.window;
+    QVERIFY(w.windowIcon().isNull());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_VERIFY_WITH_TIMEOUT(!w.windowIcon().isNull(), Patience);
+}
+
 void MainWindowTest::axisWidgetsShowTheDefaultsUntilTheFirstPacket()
 {
     WindowFixture f;
