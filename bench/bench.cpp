@@ -41,6 +41,7 @@
 #include "device/simulatedunit.h"
 #include "tests/support/absentunit.h"
 #include "tests/support/axiscalibrationwidgettest.h"
+#include "tests/support/eventcounter.h"
 #include "tests/support/mouse.h"
 #include "ui/mainthread.h"
 #include "widgets/aspectratiopixmaplabel.h"
@@ -189,22 +190,11 @@ int startup(int runs)
 
 // ---------------------------------------------------------------------------
 
-// Counts the resize events a widget receives.
-class ResizeCounter : public QObject {
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Resize)
-            ++count;
-        return false;
-    }
-
-public:
-    int count = 0;
-};
-
-std::vector<double> timeResizes(MainThread &w, int runs)
+// Each resize is painted once; paintsPerResize says whether that held.
+std::vector<double> timeResizes(MainThread &w, int runs, double *paintsPerResize)
 {
+    EventCounter paints(QEvent::Paint);
+    w.centralWidget()->installEventFilter(&paints);
     // The window's layout may not fit the start size exactly (it then grows a little).
     const QSize small = bench::WindowSize.expandedTo(w.minimumSizeHint());
     const QSize sizes[2] = {small, small + QSize(329, 158)};
@@ -214,11 +204,17 @@ std::vector<double> timeResizes(MainThread &w, int runs)
         const auto t0 = Clock::now();
         w.resize(s);
         spinUntil([&] { return w.size() == s; }, 500);
-        QCoreApplication::sendPostedEvents();
+        // Layout only: the posted update would paint the window once more
+        // before the repaint below.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         w.repaint();
         if (i >= 2)   // the first two warm up caches
             ms.push_back(msSince(t0));
+        if (i == 1)
+            paints.count = 0;
     }
+    w.centralWidget()->removeEventFilter(&paints);
+    *paintsPerResize = static_cast<double>(paints.count) / runs;
     return ms;
 }
 
@@ -246,9 +242,9 @@ double distanceFromFreshScale(const AspectRatioPixmapLabel &label)
 int resize(int runs)
 {
     // Resize events of the picture label, from construction on.
-    ResizeCounter counter;
+    EventCounter counter(QEvent::Resize);
     struct Watch : ConnectedWindow {
-        explicit Watch(ResizeCounter &c) : ConnectedWindow(nullptr, [&c](MainThread &w) {
+        explicit Watch(EventCounter &c) : ConnectedWindow(nullptr, [&c](MainThread &w) {
             w.findChild<QLabel *>(QStringLiteral("label"))->installEventFilter(&c);
         }) {}
     } cw(counter);
@@ -265,7 +261,8 @@ int resize(int runs)
     runLoopFor(300);
     const int still = counter.count;
 
-    const std::vector<double> resizes = timeResizes(*cw.window, runs);
+    double paintsPerResize = 0;
+    const std::vector<double> resizes = timeResizes(*cw.window, runs, &paintsPerResize);
     std::vector<double> decodes;
     for (int i = 0; i < std::max(5, runs / 4); ++i) {
         const auto t0 = Clock::now();
@@ -278,7 +275,8 @@ int resize(int runs)
     compared("One resize of the connected window", fmt(median(resizes), 2) + " ms",
              fmt(median(decodes), 1) + " ms one decode of new-pic.png", "1/" + fmt(1.0 / ratio, 1), "<= 1/20",
              ratio <= 1.0 / 20,
-             QStringLiteral("medians of %1 resizes (951x742 or the layout's minimum <-> 329x158 larger, relayout + repaint); picture label resized "
+             QStringLiteral("medians of %1 resizes (951x742 or the layout's minimum <-> 329x158 larger, relayout + repaint, "
+                            "%8 paints of the window each); picture label resized "
                             "%2 times at start-up, %3 after widening by 299 px, %4 in the 300 ms after; the shown %6x%7 picture differs "
                             "from a fresh scale of the original by %5 levels per channel on average")
                  .arg(runs)
@@ -287,7 +285,8 @@ int resize(int runs)
                  .arg(still)
                  .arg(fmt(blur, 2))
                  .arg(shownSize.width())
-                 .arg(shownSize.height()));
+                 .arg(shownSize.height())
+                 .arg(fmt(paintsPerResize, 1)));
     return 0;
 }
 
