@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
@@ -65,8 +66,17 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
     // Qt's default look gets a light background on the pages; set on the
     // dark sheet's pages it would hide the sheet. Kept out of the form,
     // because setting and clearing it restyles both pages twice.
-    if (!dark)
+    if (!dark) {
         ui->tabWidget->setStyleSheet(QStringLiteral("background-color: rgb(240, 240, 240);"));
+    } else {
+        // The dark sheet gives the central widget and the pages the window's
+        // own background, which the window has painted already under them:
+        // filling each again (twice, the palette and then the sheet) was much
+        // of what a resize painted. (The pages' stack also fills over the
+        // corners of the rounded frame, so it keeps its fill.)
+        for (QWidget *container : {ui->centralWidget, ui->tab, ui->tab_2})
+            container->setAttribute(Qt::WA_NoSystemBackground);
+    }
 
     axes = {{
         {ui->widget_axis_gas, {ui->pushButton_gs_ns, ui->pushButton_gs_ls, ui->pushButton_gs_hs},
