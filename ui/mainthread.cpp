@@ -15,12 +15,14 @@
 #include <QUndoStack>
 
 #include <cstdio>
+#include <utility>
 
 #include "device/worker.h"
 #include "ui/filedialogs.h"
 #include "ui/language.h"
 #include "ui_mainthread.h"
 #include "widgets/boundedpicture.h"
+#include "widgets/fileicon.h"
 #include "widgets/palette.h"
 
 namespace {
@@ -56,10 +58,11 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
     if (!dark) {
         std::fputs("Unable to set stylesheet, file not found\n", stdout);
         std::fflush(stdout);
+        qApp->setStyleSheet(legibilitySheet());
     } else {
         styleFile.open(QFile::ReadOnly | QFile::Text);
         QTextStream stream(&styleFile);
-        qApp->setStyleSheet(stream.readAll());
+        qApp->setStyleSheet(stream.readAll() + legibilitySheet());
     }
 
     ui->setupUi(this);
@@ -77,6 +80,15 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
         for (QWidget *container : {ui->centralWidget, ui->tab, ui->tab_2})
             container->setAttribute(Qt::WA_NoSystemBackground);
     }
+
+    // Read when the Shaping page is first painted, not before the first frame.
+    // The file names do not follow the buttons; each shows its button's curve.
+    const std::pair<QPushButton *, const char *> presetIcons[] = {
+        {ui->pushButton_Linear, "linear.png"}, {ui->pushButton_exp1, "exp2.png"}, {ui->pushButton_exp2, "exp4.png"},
+        {ui->pushButton_arctg, "exp1.png"},    {ui->pushButton_tg, "exp3.png"},   {ui->pushButton_inverse, "inverse.png"},
+    };
+    for (const auto &[button, file] : presetIcons)
+        button->setIcon(fileIcon(QStringLiteral(":/Images/") + QLatin1String(file)));
 
     axes = {{
         {ui->widget_axis_gas, {ui->pushButton_gs_ns, ui->pushButton_gs_ls, ui->pushButton_gs_hs},

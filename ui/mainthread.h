@@ -198,6 +198,7 @@ private:
     // Legibility: why the unit is not connected, tool tips, sizes that follow
     // the font (mainthread_legible.cpp).
     void setUpLegibility();
+    static QString legibilitySheet();
     void retranslateLegibility();
     // Start-up: the first frame is painted before what it does not show is set up.
     enum class Completion { Building, AfterFirstFrame, Done };

@@ -40,23 +40,25 @@ int textHeight(const QLabel *label)
 
 } // namespace
 
+QString MainThread::legibilitySheet()
+{
+    // The dark sheet's checked button differs from the others by 1.7:1 only.
+    // Without a unit the levels are the empty record's, so the checked one is
+    // only marked, not lit. The form marks the smoothing buttons; one rule in
+    // the application's sheet styles all nine, where a sheet of each button's
+    // own would restyle each of them on its own.
+    return QStringLiteral("QPushButton[smoothing=\"true\"]:checked { background-color: %1; color: %2;"
+                          " border: 1px solid %3; }"
+                          "QPushButton[smoothing=\"true\"]:checked:disabled { background-color: %3; color: %4; }")
+        .arg(highlightColor().name(), haloColor().name(), accentColor().name(),
+             QStringLiteral("#9da9b5")); // the dark sheet's disabled text
+}
+
 void MainThread::setUpLegibility()
 {
     // A four-digit sensor value and "100%" must fit their boxes in this font.
     for (const AxisControls &a : axes)
         a.axis->setFixedWidth(qMax(a.axis->minimumWidth(), a.axis->widthForTexts()));
-
-    // The dark sheet's checked button differs from the others by 1.7:1 only.
-    // Without a unit the levels are the empty record's, so the checked one is
-    // only marked, not lit.
-    const QString checkedStyle = QStringLiteral("QPushButton:checked { background-color: %1; color: %2;"
-                                                " border: 1px solid %3; }"
-                                                "QPushButton:checked:disabled { background-color: %3; color: %4; }")
-                                     .arg(highlightColor().name(), haloColor().name(), accentColor().name(),
-                                          QStringLiteral("#9da9b5")); // the dark sheet's disabled text
-    for (const AxisControls &a : axes)
-        for (QPushButton *button : a.smoothingButtons)
-            button->setStyleSheet(checkedStyle);
 
     // Each flag names its language in that language, whatever the window shows.
     ui->pushButton_ru->setToolTip(QStringLiteral("Русский"));
