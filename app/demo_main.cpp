@@ -9,6 +9,7 @@
 #include "app/commandrunner.h"
 #include "app/inactivity.h"
 #include "app/screenscaling.h"
+#include "app/skipopengl.h"
 #include "device/simulatedunit.h"
 #include "ui/mainthread.h"
 
@@ -29,6 +30,7 @@ int main(int argc, char *argv[])
         return runCommandLine(argc, argv, simulatedLink);
 
     followScreenScale();
+    skipOpenGl();
     QApplication app(argc, argv);
 
     MainThread window(simulatedLink());

@@ -4,6 +4,7 @@
 #include "app/commandrunner.h"
 #include "app/inactivity.h"
 #include "app/screenscaling.h"
+#include "app/skipopengl.h"
 #include "ui/mainthread.h"
 
 int main(int argc, char *argv[])
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
         return runCommandLine(argc, argv, [] { return makeHidapiLink(); });
 
     followScreenScale();
+    skipOpenGl();
     QApplication app(argc, argv);
     MainThread window;
 

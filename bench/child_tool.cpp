@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "app/inactivity.h"
+#include "app/screenscaling.h"
+#include "app/skipopengl.h"
 #include "benchcommon.h"
 #include "device/simulatedunit.h"
 #include "ui/mainthread.h"
@@ -26,6 +28,8 @@ int main(int argc, char *argv[])
             cpuMs = std::atoi(argv[i + 1]);
     }
 
+    followScreenScale();
+    skipOpenGl();
     QApplication app(argc, argv);
     std::unique_ptr<MainThread> window;
     if (rate > 0) {
