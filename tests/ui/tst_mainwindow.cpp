@@ -5,11 +5,15 @@
 #include <QFile>
 #include <QImage>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
+#include <QWindow>
 
 #include "tests/support/patience.h"
 #include "tests/support/windowfixture.h"
 #include "widgets/aspectratiopixmaplabel.h"
+#include "widgets/palette.h"
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -17,6 +21,9 @@ class MainWindowTest : public QObject {
 private slots:
     void startsAsBuilt();
     void windowIconAfterTheFirstFrame();
+    void pagesShowTheWindowBackground();
+    void checkedSmoothingButtonStandsOut_data();
+    void checkedSmoothingButtonStandsOut();
     void axisWidgetsShowTheDefaultsUntilTheFirstPacket();
     void editingWidgetsShowTheEmptyRecord();
     void knobDragReachesThePreviewBeforeTheSend();
@@ -56,6 +63,69 @@ void MainWindowTest::startsAsBuilt()
 
 // With no unit the widgets keep the constructor's live values: packets that
 // carry exactly those values change nothing, any other value does.
+void MainWindowTest::pagesShowTheWindowBackground()
+{
+    // The central widget and the pages leave their background to the window;
+    // after a resize and on either page what lies around the controls must
+    // still be the sheet's background, not an old frame or an unfilled one.
+    WindowFixture f;
+    f.construct();
+    MainThread &w = *f.window;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *tabs = f.child<QTabWidget>("tabWidget");
+    for (const QSize size : {QSize(951, 742), QSize(1280, 900), QSize(951, 742)}) {
+        for (int page : {0, 1, 0}) {
+            w.resize(size);
+            tabs->setCurrentIndex(page);
+            QTRY_COMPARE_WITH_TIMEOUT(w.size(), size, Patience);
+            QCoreApplication::sendPostedEvents();
+            w.repaint();
+            const QImage shown = w.windowHandle()->screen()->grabWindow(w.winId()).toImage();
+            const QWidget *pageWidget = tabs->currentWidget();
+            for (const QPoint at : {w.centralWidget()->mapTo(&w, QPoint(1, 1)), pageWidget->mapTo(&w, QPoint(1, 1)),
+                                    pageWidget->mapTo(&w, QPoint(pageWidget->width() - 2, pageWidget->height() - 2))})
+                QCOMPARE(QColor(shown.pixel(at)), haloColor());
+        }
+    }
+}
+
+void MainWindowTest::checkedSmoothingButtonStandsOut_data()
+{
+    QTest::addColumn<bool>("unitReady");
+    QTest::addColumn<QColor>("checkedFill");
+    // Before the unit's record the checked level is marked only.
+    QTest::newRow("no record yet") << false << accentColor();
+    QTest::newRow("record in") << true << highlightColor();
+}
+
+void MainWindowTest::checkedSmoothingButtonStandsOut()
+{
+    QFETCH(bool, unitReady);
+    QFETCH(QColor, checkedFill);
+    WindowFixture f;
+    if (unitReady)
+        QVERIFY(f.startWithUnit());
+    else
+        f.construct();
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QCOMPARE(f.button("pushButton_gs_ns")->isEnabled(), unitReady);
+    int checked = 0;
+    for (const char *name : smoothingButtons) {
+        QPushButton *button = f.button(name);
+        // Left of the text, inside the border.
+        const QColor fill = button->grab().toImage().pixelColor(4, button->height() / 2);
+        if (button->isChecked()) {
+            ++checked;
+            QCOMPARE(fill, checkedFill);
+        } else {
+            QVERIFY2(fill != accentColor() && fill != highlightColor(), name);
+        }
+    }
+    QCOMPARE(checked, 3);
+}
+
 void MainWindowTest::windowIconAfterTheFirstFrame()
 {
     // The first frame does not wait for the icon; it follows at once.
