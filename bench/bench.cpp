@@ -484,7 +484,8 @@ int memory(int seconds)
     if (bare < 0 || idle < 0 || streaming < 0)
         return 1;
     compared("Peak resident memory (VmHWM), unit streaming at 1000 Hz, pedal picture shown", fmt(streaming) + " MiB",
-             fmt(bare) + " MiB bare QMainWindow with a label", "+" + fmt(streaming - bare) + " MiB", "<= +20 MiB",
+             fmt(bare) + " MiB bare QMainWindow with a label",
+             (streaming >= bare ? "+" : "") + fmt(streaming - bare) + " MiB", "<= +20 MiB",
              streaming - bare <= 20, QStringLiteral("after %1 s running; the tool with no unit: %2 MiB").arg(seconds).arg(fmt(idle)));
     return 0;
 }

@@ -45,7 +45,7 @@ OUT="$BUILD/bench/results.md"
       case "$w" in
         startup) run startup 21 ;;
         resize)  run resize 41 ;;
-        cpu)     run cpu 100 10; run cpu 1000 10; run cpu 0 5 ;;
+        cpu)     run cpu 100 20; run cpu 1000 20; run cpu 0 5 ;;
         latency) run latency 100 10; run latency 1000 10 ;;
         drag)    run drag 41 ;;
         memory)  run memory 10 ;;
