@@ -175,22 +175,20 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
     connect(worker, &Worker::putChangeNotConfirmed, this, &MainThread::showChangeNotConfirmed);
     registerDeviceMetaTypes();
     workerThread->start();
-    completion = Completion::AfterFirstFrame;
 }
 
 bool MainThread::event(QEvent *event)
 {
-    if (event->type() == QEvent::Paint && completion == Completion::AfterFirstFrame)
+    // What the first frame does not show waits until it is painted.
+    if (event->type() == QEvent::Paint && !firstFramePainted) {
+        firstFramePainted = true;
         QTimer::singleShot(0, this, &MainThread::completeWindow);
+    }
     return QMainWindow::event(event);
 }
 
 void MainThread::completeWindow()
 {
-    // What the first frame does not show waits until it is painted.
-    if (completion == Completion::Done)
-        return;
-    completion = Completion::Done;
 #ifndef Q_OS_WIN
     // Windows takes the icon from the executable's resources.
     setWindowIcon(QIcon(QStringLiteral(":/Images/logo.png")));

@@ -201,8 +201,7 @@ private:
     static QString legibilitySheet();
     void retranslateLegibility();
     // Start-up: the first frame is painted before what it does not show is set up.
-    enum class Completion { Building, AfterFirstFrame, Done };
-    Completion completion = Completion::Building;
+    bool firstFramePainted = false;
     void completeWindow();
     void showConnectionNotice();
     ConnectionState connection_state = ConnectionState::Absent;
