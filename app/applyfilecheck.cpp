@@ -6,7 +6,7 @@
 
 #include "app/commandline.h"
 #include "device/configfile.h"
-#include "ui/configfilecheck.h"
+#include "device/configfilecheck.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "app/applyfilecheck.h"
 #include "device/protocol.h"
 #include "device/worker.h"
-#include "ui/connectiontext.h"
+#include "device/connectiontext.h"
 
 #ifdef _WIN32
 #define NOMINMAX

@@ -5,7 +5,7 @@
 #include <QSaveFile>
 #include <QStringList>
 
-#include "ui/configfilecheck.h"
+#include "device/configfilecheck.h"
 #include "ui/filedialogs.h"
 #include "ui_mainthread.h"
 

@@ -8,7 +8,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
-#include "ui/connectiontext.h"
+#include "device/connectiontext.h"
 #include "ui/labelfit.h"
 #include "ui_mainthread.h"
 #include "widgets/noticeoverlay.h"

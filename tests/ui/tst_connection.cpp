@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "tests/support/windowfixture.h"
-#include "ui/connectiontext.h"
+#include "device/connectiontext.h"
 
 class ConnectionTest : public QObject {
     Q_OBJECT

@@ -8,7 +8,7 @@
 #include <QXmlStreamReader>
 
 #include "tests/support/windowfixture.h"
-#include "ui/connectiontext.h"
+#include "device/connectiontext.h"
 
 #ifdef KORVANTA_HAVE_VOIKKO
 #include <libvoikko/voikko.h>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Reads a configuration file for Load without blocking on anything but a regular file.
-#include "ui/configfilecheck.h"
+#include "device/configfilecheck.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The notice that tells the user why the pedal unit is not connected.
-#include "ui/connectiontext.h"
+#include "device/connectiontext.h"
 
 #include <QCoreApplication>
 
