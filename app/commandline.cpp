@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include "app/version.h"
+#include "device/version.h"
 
 namespace {
 
