@@ -13,9 +13,8 @@
 #include <cstring>
 
 #include "app/applyfilecheck.h"
-#include "device/protocol.h"
-#include "device/worker.h"
 #include "device/connectiontext.h"
+#include "device/worker.h"
 
 #ifdef _WIN32
 #define NOMINMAX
@@ -255,7 +254,7 @@ void CommandRunner::gamepadArrived(GamepadPacket packet)
 {
     if (!connected)
         return;
-    gamepad = packet;
+    live.takeGamepad(packet);
     liveArrived();
 }
 
@@ -263,7 +262,7 @@ void CommandRunner::sensorArrived(SensorPacket packet)
 {
     if (!connected)
         return;
-    sensor = packet;
+    live.takeSensors(packet);
     liveArrived();
 }
 
@@ -282,16 +281,13 @@ void CommandRunner::printLine()
     }
     if (phase != Phase::Monitoring || !liveSeen)
         return;
-    // Raw sensor values sit at bytes 2.., outputs at bytes 1.., throttle first.
-    const uint8_t *raw = sensor.bytes.data() + 2;
-    const uint8_t *output = gamepad.bytes.data() + 1;
     out << QStringLiteral("throttle raw %1 out %2, brake raw %3 out %4, clutch raw %5 out %6")
-               .arg(le16(raw))
-               .arg(le16(output))
-               .arg(le16(raw + 2))
-               .arg(le16(output + 2))
-               .arg(le16(raw + 4))
-               .arg(le16(output + 4))
+               .arg(live.raw[0])
+               .arg(live.output[0])
+               .arg(live.raw[1])
+               .arg(live.output[1])
+               .arg(live.raw[2])
+               .arg(live.output[2])
         << '\n';
     out.flush();
 }

@@ -14,6 +14,7 @@
 #include "device/config_report.h"
 #include "device/connectionstate.h"
 #include "device/hidlink.h"
+#include "device/livereport.h"
 #include "device/metatypes.h"
 #include "device/packets.h"
 
@@ -79,8 +80,7 @@ private:
     QTimer waitTimer;      // the time-out of the current phase
     QTimer lineTimer;      // --monitor: one line per tick
     QTimer monitorEnd;     // --monitor --seconds
-    GamepadPacket gamepad;
-    SensorPacket sensor;
+    LiveValues live;
     bool liveSeen = false;
 };
 

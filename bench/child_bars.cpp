@@ -13,8 +13,9 @@
 #include <memory>
 
 #include "benchcommon.h"
-#include "device/simulatedunit.h"
+#include "device/livereport.h"
 #include "device/metatypes.h"
+#include "device/simulatedunit.h"
 #include "device/scale.h"
 #include "device/worker.h"
 #include "widgets/palette.h"
@@ -87,12 +88,14 @@ int main(int argc, char *argv[])
     worker->moveToThread(&thread);
     QObject::connect(&thread, &QThread::started, worker, &Worker::processData);
     QObject::connect(worker, &Worker::putGamepadPacket, &window, [&bars](GamepadPacket p) {
-        for (int i = 0; i < 3; ++i)
-            bars[i]->setValue(le16(p.bytes.data() + 1 + 2 * i));
+        if (const auto v = gamepadOutputs(p))
+            for (size_t i = 0; i < 3; ++i)
+                bars[i]->setValue((*v)[i]);
     });
     QObject::connect(worker, &Worker::putSensorPacket, &window, [&bars](SensorPacket p) {
-        for (int i = 0; i < 3; ++i)
-            bars[3 + i]->setValue(le16(p.bytes.data() + 2 + 2 * i));
+        if (const auto v = sensorValues(p))
+            for (size_t i = 0; i < 3; ++i)
+                bars[3 + i]->setValue((*v)[i]);
     });
     registerDeviceMetaTypes();
     thread.start();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/device/livereport_cases.h"
 #include "tests/device/protocol_cases.h"
 #include "tests/device/simulatedunit_cases.h"
 
@@ -27,7 +28,7 @@ template <typename Table, typename Check>
 void runTable(const char *group, const Table &table, Check check)
 {
     for (const auto &c : table)
-        report(group, check(c));
+        report(std::string(group) + " / " + c.name, check(c));
 }
 
 } // namespace
@@ -46,6 +47,8 @@ int main()
     runTable("write progress", cases::writeCases(), cases::checkWrite);
     report("heartbeat and DFU", cases::checkHeartbeatWrapAndDfuOnce());
     report("random reports", cases::checkRandomReports(20000, 0x2545F491u));
+    runTable("live report decoding", cases::decodeCases(), cases::checkDecode);
+    runTable("live values", cases::liveCases(), cases::checkLive);
     runTable("unit pins", cases::pinCases(), cases::checkPins);
     runTable("unit curve", cases::curveCases(), cases::checkCurve);
     report("unit factory config", cases::checkFactoryConfig());

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The record and protocol case tables as Qt Test rows, and the meta-type
+// The record, protocol and live report case tables as Qt Test rows, and the meta-type
 // registration that queued delivery of the device's values depends on.
 
 #include <QtTest>
 
 #include "device/metatypes.h"
+#include "tests/device/livereport_cases.h"
 #include "tests/device/protocol_cases.h"
 #include "tests/device/rows.h"
 
@@ -89,6 +90,12 @@ private slots:
         QFETCH(uint, seed);
         rows::verify(cases::checkRandomReports(20000, seed));
     }
+
+    void liveReportDecoding_data() { rows::add(cases::decodeCases()); }
+    void liveReportDecoding() { rows::check(cases::decodeCases(), cases::checkDecode); }
+
+    void liveValues_data() { rows::add(cases::liveCases()); }
+    void liveValues() { rows::check(cases::liveCases(), cases::checkLive); }
 
     void metaTypes()
     {
