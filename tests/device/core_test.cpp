@@ -28,7 +28,7 @@ template <typename Table, typename Check>
 void runTable(const char *group, const Table &table, Check check)
 {
     for (const auto &c : table)
-        report(std::string(group) + " / " + c.name, check(c));
+        report(group, check(c));
 }
 
 } // namespace

@@ -77,7 +77,7 @@ inline std::string checkDecode(const DecodeCase &c)
     const std::optional<PedalTriple> got =
         c.packet.sensor ? sensorValues(sensorOf(c.packet.bytes)) : gamepadOutputs(gamepadOf(c.packet.bytes));
     if (got != c.expected)
-        return "decoded " + triple(got) + ", expected " + triple(c.expected);
+        return std::string(c.name) + ": decoded " + triple(got) + ", expected " + triple(c.expected);
     return {};
 }
 
@@ -118,12 +118,12 @@ inline std::string checkLive(const LiveCase &c)
     const bool changed = take(c.last);
     std::string failure;
     if (changed != c.changed)
-        failure += std::string("take returned ") + (changed ? "true" : "false") + "; ";
+        failure += std::string("; take returned ") + (changed ? "true" : "false");
     if (v.raw != c.raw)
-        failure += "raw " + triple(v.raw) + ", expected " + triple(c.raw) + "; ";
+        failure += "; raw " + triple(v.raw) + ", expected " + triple(c.raw);
     if (v.output != c.output)
-        failure += "output " + triple(v.output) + ", expected " + triple(c.output) + "; ";
-    return failure;
+        failure += "; output " + triple(v.output) + ", expected " + triple(c.output);
+    return failure.empty() ? failure : std::string(c.name) + failure;
 }
 
 } // namespace cases
