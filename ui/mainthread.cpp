@@ -1,27 +1,40 @@
 // SPDX-License-Identifier: MIT
-// The window itself: its construction, the worker thread, the title and the state picture.
+// The window: builds the form, makes its parts and wires them, and runs the worker thread.
 #include "ui/mainthread.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLocale>
+#include <QMessageBox>
 #include <QScreen>
-#include <QStackedWidget>
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
-#include <QUndoStack>
 
 #include <cstdio>
 #include <utility>
 
 #include "device/worker.h"
+#include "ui/calibration.h"
+#include "ui/configfiles.h"
+#include "ui/curvemarkers.h"
 #include "ui/filedialogs.h"
+#include "ui/inactivitybanner.h"
 #include "ui/language.h"
+#include "ui/languagebar.h"
+#include "ui/legibility.h"
+#include "ui/presence.h"
+#include "ui/recordview.h"
+#include "ui/statepicture.h"
+#include "ui/undocontrols.h"
+#include "ui/unitnotices.h"
+#include "ui/unitrecord.h"
+#include "ui/windowtext.h"
 #include "ui_mainthread.h"
-#include "widgets/boundedpicture.h"
 #include "widgets/fileicon.h"
 #include "widgets/palette.h"
 
@@ -49,7 +62,7 @@ QString simulatedSuffix() { return MainThread::tr(" (simulated pedal set)"); }
 MainThread::MainThread(QWidget *parent) : MainThread(makeHidapiLink(), parent) {}
 
 MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
-    : QMainWindow(parent), ui(new Ui::MainThread), fileDialogs(std::make_unique<FileDialogs>())
+    : QMainWindow(parent), ui(new Ui::MainThread)
 {
     // The sheet goes in before the form is built: applied afterwards it would
     // restyle every widget once more.
@@ -58,11 +71,11 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
     if (!dark) {
         std::fputs("Unable to set stylesheet, file not found\n", stdout);
         std::fflush(stdout);
-        qApp->setStyleSheet(legibilitySheet());
+        qApp->setStyleSheet(Legibility::sheet());
     } else {
         styleFile.open(QFile::ReadOnly | QFile::Text);
         QTextStream stream(&styleFile);
-        qApp->setStyleSheet(stream.readAll() + legibilitySheet());
+        qApp->setStyleSheet(stream.readAll() + Legibility::sheet());
     }
 
     ui->setupUi(this);
@@ -82,39 +95,34 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
     }
 
     // Read when the Shaping page is first painted, not before the first frame.
-    // The file names do not follow the buttons; each shows its button's curve.
-    const std::pair<QPushButton *, const char *> presetIcons[] = {
-        {ui->pushButton_Linear, "linear.png"}, {ui->pushButton_exp1, "exp2.png"}, {ui->pushButton_exp2, "exp4.png"},
-        {ui->pushButton_arctg, "exp1.png"},    {ui->pushButton_tg, "exp3.png"},   {ui->pushButton_inverse, "inverse.png"},
-    };
-    for (const auto &[button, file] : presetIcons)
-        button->setIcon(fileIcon(QStringLiteral(":/Images/") + QLatin1String(file)));
+    for (const CurvePresetRow &row : curve_presets) {
+        auto *button = ui->centralWidget->findChild<QPushButton *>(QLatin1String(row.button));
+        if (!button)
+            continue;
+        button->setIcon(fileIcon(QStringLiteral(":/Images/") + QLatin1String(row.icon)));
+        // The form's presets reach their slots by name; a preset without a
+        // slot of its own is applied from its row.
+        const QByteArray slot = QByteArray("on_") + row.button + "_clicked()";
+        if (metaObject()->indexOfSlot(slot.constData()) < 0) {
+            const CurvePreset preset = row.preset;
+            connect(button, &QPushButton::clicked, this, [this, preset] { applyPreset(preset); });
+        }
+    }
 
-    axes = {{
-        {ui->widget_axis_gas, {ui->pushButton_gs_ns, ui->pushButton_gs_ls, ui->pushButton_gs_hs},
-         ui->comboBox_gas_profile, &config_report_::gas_low, &config_report_::gas_high,
-         &config_report_::gas_profile, &config_report_::gas_smoothing,
-         ui->pushButton_gs_calibrate},
-        {ui->widget_axis_brake, {ui->pushButton_br_ns, ui->pushButton_br_ls, ui->pushButton_br_hs},
-         ui->comboBox_brake_profile, &config_report_::brake_low, &config_report_::brake_high,
-         &config_report_::brake_profile, &config_report_::brake_smoothing,
-         ui->pushButton_br_calibrate},
-        {ui->widget_axis_clutch, {ui->pushButton_cl_ns, ui->pushButton_cl_ls, ui->pushButton_cl_hs},
-         ui->comboBox_clutch_profile, &config_report_::clutch_low, &config_report_::clutch_high,
-         &config_report_::clutch_profile, &config_report_::clutch_smoothing,
-         ui->pushButton_cl_calibrate},
-    }};
-    previews = {ui->widget_ro_1, ui->widget_ro_2, ui->widget_ro_3};
-    setUpMarkers();
+    record = new UnitRecord(this);
+    view = new RecordView(*ui, *record, this);
+    markers = new CurveMarkers(ui->widget_shape, view->previews(),
+                               {ui->label_used_1, ui->label_used_2, ui->label_used_3}, this);
+    presence = new Presence(this);
 
     // Until the unit sends its first packets the axes show these values.
-    const AxisDefaults defaults[AxisCount] = {
+    const AxisDefaults defaults[PedalCount] = {
         {2024, 2500, 0, 0}, {2024, 2500, 2200, 100}, {1024, 3000, 500, FULL_SCALE}};
-    for (size_t i = 0; i < axes.size(); ++i)
-        setUpAxis(axes[i].axis, defaults[i]);
+    for (size_t i = 0; i < PedalCount; ++i)
+        setUpAxis(view->controls(i).axis, defaults[i]);
     retranslateAxisCaptions();
 
-    for (CurveEditor *preview : previews)
+    for (CurveEditor *preview : view->previews())
         preview->setReadOnly(true);
 
     ui->pushButton_dummy1->hide();
@@ -124,30 +132,39 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
     ui->checkBox_spacer->hide();
     ui->checkBox_spacer2->hide();
 
-    const auto indexChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
-    // A dragged knob must reach its preview before the record is gathered from
-    // the previews, so update_ro_shapes is connected first.
-    connect(ui->widget_shape, &CurveEditor::knob_moved, this, &MainThread::update_ro_shapes);
-    connect(ui->comboBox_CurrProfile, indexChanged, this, &MainThread::current_profile_changed);
-    for (const AxisControls &a : axes) {
-        connect(a.axis, &AxisCalibrationWidget::PinMoved, this, &MainThread::configChanged);
-        connect(a.profileBox, indexChanged, this, &MainThread::configChanged);
-    }
-    connect(ui->widget_shape, &CurveEditor::knob_moved, this, &MainThread::configChanged);
+    // The record model is the only way to the unit; the window shows what it holds.
+    connect(record, &UnitRecord::send, this, &MainThread::putConfigPacket);
+    connect(record, &UnitRecord::changed, this, [this](UnitRecord::Fields fields) { showRecord(fields); });
+    connect(record, &UnitRecord::stateChanged, this, [this] { view->setEditable(record->editable()); });
+    connect(view, &RecordView::editorMoved, this, &MainThread::editorMoved);
+    connect(presence, &Presence::pedalMoved, this, &MainThread::pedalMoved);
+    connect(ui->comboBox_CurrProfile, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &MainThread::current_profile_changed);
     connect(ui->widget_ro_1, &CurveEditor::clicked, this, &MainThread::widget_ro_1_clicked);
     connect(ui->widget_ro_2, &CurveEditor::clicked, this, &MainThread::widget_ro_2_clicked);
     connect(ui->widget_ro_3, &CurveEditor::clicked, this, &MainThread::widget_ro_3_clicked);
-    connect(ui->checkBox_clutch, &QCheckBox::clicked, this, &MainThread::configChanged);
     connect(ui->pushButton_load, &QPushButton::clicked, this, &MainThread::loadFromFile);
     connect(ui->pushButton_save, &QPushButton::clicked, this, &MainThread::saveToFile);
-    connect(ui->pushButton_en, &QPushButton::clicked, this, &MainThread::slotLanguageChanged_en);
-    connect(ui->pushButton_ru, &QPushButton::clicked, this, &MainThread::slotLanguageChanged_ru);
-    connect(ui->pushButton_fr, &QPushButton::clicked, this, &MainThread::slotLanguageChanged_fr);
-    connect(ui->pushButton_de, &QPushButton::clicked, this, &MainThread::slotLanguageChanged_de);
-    connect(ui->pushButton_fi, &QPushButton::clicked, this, &MainThread::slotLanguageChanged_fi);
-    setUpTools();
+    auto *languages = new LanguageBar(ui->centralWidget, ui->horizontalLayout);
+    connect(languages, &LanguageBar::languagePicked, this, &MainThread::loadLanguage);
 
-    setUpLegibility();
+    undoControls = new UndoControls(*record, ui->pushButton_undo, ui->pushButton_redo, this);
+    for (size_t i = 0; i < PedalCount; ++i)
+        undoControls->watchDrags(view->controls(i).axis);
+    undoControls->watchDrags(ui->widget_shape);
+    calibration = new Calibration(*view, *record, this);
+    for (size_t i = 0; i < PedalCount; ++i) {
+        const Pedal pedal = static_cast<Pedal>(i);
+        connect(view->controls(i).calibrateButton, &QPushButton::clicked, this,
+                [this, pedal] { calibration->start(pedal); });
+    }
+    connect(ui->pushButton_reset, &QPushButton::clicked, this, &MainThread::confirmFactoryReset);
+    files = std::make_unique<ConfigFiles>(*record, this);
+
+    legibility = std::make_unique<Legibility>(*ui);
+    notices = new UnitNotices(*record, ui->statusBar, ui->label, ui->widget_shape);
+    inactivityBanner = new InactivityBanner(ui->statusBar);
+    picture = std::make_unique<StatePicture>(ui->label);
 
     // retranslateUi rewrites the title on every language change.
     connect(this, &QWidget::windowTitleChanged, this, &MainThread::markSimulatedTitle);
@@ -157,7 +174,7 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
     empty_config();
     refreshAllConfigs();
     // Nothing may be edited before the unit is connected and has sent its record.
-    updateControlsEnabled();
+    view->setEditable(record->editable());
 
     workerThread = new QThread;
     worker = new Worker(std::move(link));
@@ -175,6 +192,17 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
     connect(worker, &Worker::putChangeNotConfirmed, this, &MainThread::showChangeNotConfirmed);
     registerDeviceMetaTypes();
     workerThread->start();
+}
+
+MainThread::~MainThread()
+{
+    worker->requestStop();
+    // processData returns into the thread's event loop; quit ends that too.
+    workerThread->quit();
+    workerThread->wait();
+    delete worker;
+    delete workerThread;
+    delete ui;
 }
 
 bool MainThread::event(QEvent *event)
@@ -195,49 +223,29 @@ void MainThread::completeWindow()
 #endif
 }
 
-MainThread::~MainThread()
-{
-    worker->requestStop();
-    // processData returns into the thread's event loop; quit ends that too.
-    workerThread->quit();
-    workerThread->wait();
-    delete worker;
-    delete workerThread;
-    // Clearing the stack reports to the undo buttons, which go with the form.
-    delete undoStack;
-    delete ui;
-}
-
-QString MainThread::pedalName(size_t axis) const
-{
-    switch (axis) {
-    case Gas:
-        return tr("Акселератор");
-    case Brake:
-        return tr("Тормоз");
-    default:
-        return tr("Сцепление");
-    }
-}
-
 void MainThread::retranslateAxisCaptions()
 {
     // The form does not own these captions; the window sets them in code.
-    for (size_t i = 0; i < axes.size(); ++i) {
-        axes[i].axis->setTitle(pedalName(i));
-        axes[i].axis->setSensorTitle(tr("Датчик"));
+    for (size_t i = 0; i < PedalCount; ++i) {
+        view->controls(i).axis->setTitle(WindowText::pedalName(i));
+        view->controls(i).axis->setSensorTitle(tr("Датчик"));
     }
 }
 
 void MainThread::setFileDialogs(std::unique_ptr<FileDialogs> dialogs)
 {
-    fileDialogs = dialogs ? std::move(dialogs) : std::make_unique<FileDialogs>();
+    files->setDialogs(std::move(dialogs));
 }
 
 void MainThread::setSimulated(bool on)
 {
     simulated = on;
     markSimulatedTitle();
+}
+
+void MainThread::setCalibrationCaptureTime(int milliseconds)
+{
+    calibration->setCaptureTime(milliseconds);
 }
 
 void MainThread::markSimulatedTitle()
@@ -250,6 +258,227 @@ void MainThread::markSimulatedTitle()
         setWindowTitle(title.left(title.size() - suffix.size()));
 }
 
+// The record and the controls.
+
+void MainThread::showRecord(unsigned fields)
+{
+    ui_config = record->edited();
+    view->show(ui_config, UnitRecord::Fields(fields), current_profile);
+    // A profile, the clutch switch or a pin may have changed.
+    showCurveUsers();
+}
+
+void MainThread::showCurveUsers()
+{
+    markers->showUsers(ui_config, current_profile, device_connected);
+}
+
+const config_report_ &MainThread::config() const
+{
+    return record->edited();
+}
+
+void MainThread::gatherAllConfig()
+{
+    record->stage(view->gather(record->edited()));
+    ui_config = record->edited();
+}
+
+void MainThread::configChanged()
+{
+    record->replace(view->gather(record->edited()));
+    ui_config = record->edited();
+}
+
+void MainThread::refreshAllConfigs()
+{
+    showRecord(UnitRecord::AllFields);
+}
+
+void MainThread::empty_config()
+{
+    record->showEmpty();
+}
+
+void MainThread::SetNewConfig(config_report_ config_buff)
+{
+    calibration->close();
+    record->takeReadBack(config_buff);
+}
+
+void MainThread::showConfigUnreadable()
+{
+    record->readBackFailed();
+}
+
+void MainThread::showChangeNotConfirmed()
+{
+    record->changeNotConfirmed();
+}
+
+void MainThread::editorMoved()
+{
+    uint16_t knots[CURVE_KNOTS];
+    view->editorKnots(knots);
+    record->setCurve(current_profile, knots);
+}
+
+void MainThread::update_ro_shapes()
+{
+    uint16_t knots[CURVE_KNOTS];
+    view->editorKnots(knots);
+    record->showCurve(current_profile, knots);
+}
+
+// Profiles, smoothing and presets.
+
+void MainThread::current_profile_changed(int current_profile)
+{
+    this->current_profile = static_cast<uint8_t>(current_profile);
+    view->show(ui_config, UnitRecord::Curves, this->current_profile);
+    showCurveUsers();
+}
+
+void MainThread::selectProfile(uint8_t profile)
+{
+    current_profile_changed(profile);
+    ui->comboBox_CurrProfile->setCurrentIndex(current_profile);
+}
+
+void MainThread::widget_ro_1_clicked() { selectProfile(0); }
+void MainThread::widget_ro_2_clicked() { selectProfile(1); }
+void MainThread::widget_ro_3_clicked() { selectProfile(2); }
+
+void MainThread::on_pushButton_cl_ns_clicked() { view->smoothingClicked(Clutch, 0); }
+void MainThread::on_pushButton_cl_ls_clicked() { view->smoothingClicked(Clutch, 1); }
+void MainThread::on_pushButton_cl_hs_clicked() { view->smoothingClicked(Clutch, 2); }
+void MainThread::on_pushButton_br_ns_clicked() { view->smoothingClicked(Brake, 0); }
+void MainThread::on_pushButton_br_ls_clicked() { view->smoothingClicked(Brake, 1); }
+void MainThread::on_pushButton_br_hs_clicked() { view->smoothingClicked(Brake, 2); }
+void MainThread::on_pushButton_gs_ns_clicked() { view->smoothingClicked(Gas, 0); }
+void MainThread::on_pushButton_gs_ls_clicked() { view->smoothingClicked(Gas, 1); }
+void MainThread::on_pushButton_gs_hs_clicked() { view->smoothingClicked(Gas, 2); }
+
+void MainThread::applyPreset(CurvePreset preset)
+{
+    record->setCurve(current_profile, curve_presets[preset].knots);
+}
+
+void MainThread::on_pushButton_Linear_clicked() { applyPreset(PresetLinear); }
+void MainThread::on_pushButton_exp1_clicked() { applyPreset(PresetExp1); }
+void MainThread::on_pushButton_exp2_clicked() { applyPreset(PresetExp2); }
+void MainThread::on_pushButton_arctg_clicked() { applyPreset(PresetArctg); }
+void MainThread::on_pushButton_tg_clicked() { applyPreset(PresetTg); }
+void MainThread::on_pushButton_inverse_clicked() { applyPreset(PresetInverse); }
+
+void MainThread::confirmFactoryReset()
+{
+    if (!record->editable())
+        return;
+    auto *box = new QMessageBox(QMessageBox::Question, tr("Заводские настройки"),
+                                tr("Вернуть педали к заводским настройкам? Пределы, кривые, сглаживание и "
+                                   "профили педалей будут заменены. Это действие можно отменить."),
+                                QMessageBox::NoButton, this);
+    box->setObjectName(QStringLiteral("factoryResetQuestion"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton *reset = box->addButton(tr("Сбросить"), QMessageBox::AcceptRole);
+    reset->setObjectName(QStringLiteral("pushButton_reset_confirm"));
+    QPushButton *keep = box->addButton(tr("Отмена"), QMessageBox::RejectRole);
+    keep->setObjectName(QStringLiteral("pushButton_reset_cancel"));
+    box->setDefaultButton(keep);
+    box->setEscapeButton(keep);
+    connect(box, &QMessageBox::buttonClicked, this, [this, reset](QAbstractButton *clicked) {
+        if (clicked == reset)
+            factoryReset();
+    });
+    box->open();
+}
+
+void MainThread::factoryReset()
+{
+    // The unit may have gone while the question was open; the record refuses then.
+    config_report_ factory = record->edited();
+    fillFactoryConfig(factory);
+    record->replace(factory);
+}
+
+// Files.
+
+void MainThread::saveToFile()
+{
+    // What the controls show is what is saved.
+    gatherAllConfig();
+    files->save();
+}
+
+void MainThread::loadFromFile()
+{
+    files->load();
+}
+
+// The live display and the connection.
+
+void MainThread::getGamepadPacket(GamepadPacket buff)
+{
+    const auto outputs = gamepadOutputs(buff);
+    if (!outputs)
+        return;
+    for (size_t i = 0; i < PedalCount; ++i)
+        view->controls(i).axis->setOutputValue((*outputs)[i]);
+    if (live.takeGamepad(buff))
+        markers->takeLive(live);
+}
+
+void MainThread::setSensorsValue(SensorPacket buff)
+{
+    const auto raw = sensorValues(buff);
+    if (!raw)
+        return;
+    for (size_t i = 0; i < PedalCount; ++i)
+        view->controls(i).axis->setSensorValue((*raw)[i]);
+    calibration->takeSensors(*raw);
+    if (live.takeSensors(buff))
+        markers->takeLive(live);
+    presence->takeSensors(*raw, device_connected);
+}
+
+void MainThread::showConnectDeviceInfo(bool connected)
+{
+    const bool changed = connected != device_connected;
+    device_connected = connected;
+    if (changed) {
+        presence->takeSensors({}, false);
+        calibration->close();
+    }
+    // Every open may have found another unit (a second set still plugged in),
+    // so nothing is edited until this connection's own record has arrived.
+    record->setConnected(connected);
+    if (changed) {
+        picture->show(device_connected);
+        showCurveUsers();
+    }
+    notices->setConnected(connected);
+    if (connected && ui_config.clutch_enabled != 0)
+        ui->checkBox_clutch->setCheckState(Qt::Checked);
+}
+
+void MainThread::showConnectionState(ConnectionState state, QString deviceNode)
+{
+    notices->setConnectionState(state, deviceNode);
+}
+
+void MainThread::showInactivityWarning(int millisecondsLeft)
+{
+    inactivityBanner->show(millisecondsLeft);
+}
+
+void MainThread::hideInactivityWarning()
+{
+    inactivityBanner->hide();
+}
+
+// The picture.
+
 QSize MainThread::largestPictureSize() const
 {
     // The label never gets larger than the window, and the window no larger
@@ -259,38 +488,54 @@ QSize MainThread::largestPictureSize() const
     return screenSize.expandedTo(size());
 }
 
-const QPixmap &MainThread::statePicture(bool connected)
-{
-    // Decoding the connected picture (2048 x 2048, 16 bits per channel) is far
-    // slower than scaling it, so each picture is decoded once, straight to an
-    // 8-bit copy of the largest size it can be shown at.
-    QPixmap &picture = connected ? connectedPicture : notConnectedPicture;
-    if (picture.isNull()) {
-        BoundedPicture decoded = decodeBounded(
-            connected ? QStringLiteral(":/Images/new-pic.png") : QStringLiteral(":/Images/not_connected.png"),
-            pictureBound);
-        picture = QPixmap::fromImage(std::move(decoded.image));
-    }
-    return picture;
-}
-
-void MainThread::showStatePicture()
-{
-    ui->label->setPixmap(statePicture(device_connected));
-}
-
 void MainThread::resizeEvent(QResizeEvent *)
 {
-    // The label scales its own copy as the layout resizes it; the window only
-    // hands it a picture the first time and when a window grown past its
-    // screen has outgrown the kept copies.
-    const QSize largest = largestPictureSize();
-    const bool outgrown = largest.width() > pictureBound.width() || largest.height() > pictureBound.height();
-    if (outgrown) {
-        pictureBound = largest.expandedTo(pictureBound);
-        connectedPicture = QPixmap();
-        notConnectedPicture = QPixmap();
+    picture->windowResized(largestPictureSize(), device_connected);
+}
+
+// The language.
+
+void MainThread::swapTranslator(QTranslator &translator, const QString &fileName)
+{
+    QCoreApplication::removeTranslator(&translator);
+    // A language without a catalogue stays removed, so its texts show as written.
+    if (translator.load(QStringLiteral(":/languages/") + fileName))
+        QCoreApplication::installTranslator(&translator);
+}
+
+void MainThread::loadLanguage(QString rLanguage)
+{
+    if (currentLanguage == rLanguage)
+        return;
+    currentLanguage = rLanguage;
+    QLocale::setDefault(QLocale(currentLanguage));
+    swapTranslator(appTranslator, QStringLiteral("Korvanta_app_%1.qm").arg(rLanguage));
+    swapTranslator(qtTranslator, QStringLiteral("qt_%1.qm").arg(rLanguage));
+}
+
+void MainThread::slotLanguageChanged_ru() { loadLanguage(QStringLiteral("ru")); }
+void MainThread::slotLanguageChanged_en() { loadLanguage(QStringLiteral("en")); }
+void MainThread::slotLanguageChanged_fr() { loadLanguage(QStringLiteral("fr")); }
+void MainThread::slotLanguageChanged_de() { loadLanguage(QStringLiteral("de")); }
+void MainThread::slotLanguageChanged_fi() { loadLanguage(QStringLiteral("fi")); }
+
+void MainThread::changeEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::LocaleChange:
+        // Follows the system as it is, even to a language the tool lacks.
+        loadLanguage(languageOfLocale(systemLocaleName()));
+        break;
+    case QEvent::LanguageChange:
+        ui->retranslateUi(this);
+        retranslateAxisCaptions();
+        notices->retranslate();
+        legibility->retranslate();
+        showCurveUsers();
+        inactivityBanner->retranslate();
+        break;
+    default:
+        break;
     }
-    if (outgrown || ui->label->pixmap(Qt::ReturnByValue).isNull())
-        showStatePicture();
+    QMainWindow::changeEvent(event);
 }

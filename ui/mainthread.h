@@ -4,53 +4,45 @@
 // configuration record the user edits, and starts the device worker thread.
 
 #include <QMainWindow>
-#include <QPixmap>
-#include <QPointer>
 #include <QString>
 #include <QTranslator>
 
-#include <array>
 #include <cstdint>
 #include <memory>
 
 #include "device/config_report.h"
 #include "device/connectionstate.h"
 #include "device/hidlink.h"
+#include "device/livereport.h"
 #include "device/metatypes.h"
 #include "device/packets.h"
+#include "device/pedal.h"
 #include "device/scale.h"
 #include "ui/curvepresets.h"
 
-class AxisCalibrationWidget;
-class CalibrationDialog;
-class CurveEditor;
-class QComboBox;
-class QLabel;
-class QPushButton;
-class QTimer;
-class QThread;
-class QUndoStack;
-class Worker;
+class Calibration;
+class ConfigFiles;
+class CurveMarkers;
 class FileDialogs;
-class NoticeOverlay;
-class WarningBanner;
+class InactivityBanner;
+class Legibility;
+class Presence;
+class QThread;
+class RecordView;
+class StatePicture;
+class UndoControls;
+class UnitNotices;
+class UnitRecord;
+class Worker;
 
 namespace Ui {
 class MainThread;
 }
 
-// One pedal's controls and the record fields they edit.
-struct AxisControls {
-    AxisCalibrationWidget *axis;
-    std::array<QPushButton *, 3> smoothingButtons; // none, light, strong: the index is the level
-    QComboBox *profileBox;
-    uint16_t config_report_::*low;
-    uint16_t config_report_::*high;
-    uint8_t config_report_::*profile;
-    uint8_t config_report_::*smoothing;
-    QPushButton *calibrateButton;
-};
-
+// Assembles the window from its parts and wires them: the record model
+// between the worker and the widgets, the view of it in the controls, and
+// one class for each thing the window adds. Its slots are the window's
+// interface; each hands its work to the part that owns it.
 class MainThread : public QMainWindow {
     Q_OBJECT
 
@@ -63,7 +55,7 @@ public:
     ~MainThread() override;
 
     // The record as the window holds it (tests and benchmarks read it).
-    const config_report_ &config() const { return ui_config; }
+    const config_report_ &config() const;
     // Replaces the dialogs of the file slots (tests answer them); null restores the Qt dialogs.
     void setFileDialogs(std::unique_ptr<FileDialogs> dialogs);
     // Marks the window title as a simulated pedal set (the demo).
@@ -92,7 +84,6 @@ protected slots:
 protected:
     bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void update_ro_shapes();
@@ -131,101 +122,45 @@ private slots:
     void showConnectionState(ConnectionState state, QString deviceNode);
 
 private:
-    // Gas, brake, clutch: the order of the live packets.
-    enum Axis { Gas, Brake, Clutch, AxisCount };
-
-    void swapTranslator(QTranslator &translator, const QString &fileName);
     void retranslateAxisCaptions();
-    void smoothingClicked(Axis axis, uint8_t level);
+    void showRecord(unsigned fields);
+    void showCurveUsers();
+    void editorMoved();
     void applyPreset(CurvePreset preset);
     void selectProfile(uint8_t profile);
     void markSimulatedTitle();
     QSize largestPictureSize() const;
-    const QPixmap &statePicture(bool connected);
-    void showStatePicture();
-    void showStatusText();
-    void updateControlsEnabled();
-    QString pedalName(size_t axis) const;
-    // Live position on the curves and presence (mainthread_markers.cpp).
-    void setUpMarkers();
-    void updateCurveUsers();
-    void noteLiveChange();
-    void pushMarkerPositions();
-    void notePresence(const std::array<uint16_t, 3> &sensors);
-    void retranslateInactivityWarning();
-    bool editingEnabled() const;
-    void showPins(const AxisControls &a, quint16 low, quint16 high);
-
-    // Every change to the unit goes out through sendRecord, which keeps it undoable.
-    void sendRecord();
-    void showAndSend(const config_report_ &record);
-    void emitRecord();
-    void forgetHistory();
-    void updateUndoEnabled();
-    void setUpTools();
-    void calibrate(Axis axis);
-    void closeCalibration();
+    void swapTranslator(QTranslator &translator, const QString &fileName);
+    void completeWindow();
     void confirmFactoryReset();
     void factoryReset();
 
     Ui::MainThread *ui;
-    std::array<AxisControls, AxisCount> axes{};
-    std::array<CurveEditor *, 3> previews{}; // profile 1..3
     uint16_t empty_curve[CURVE_KNOTS] = {};
-    config_report_ ui_config{};   // zeroed: its reserved bytes go to the unit and into files
+    config_report_ ui_config{};   // the record model's edited record, as the widgets show it
     uint8_t current_profile = 0;
     QTranslator appTranslator;
     QTranslator qtTranslator;
     QString currentLanguage;
     bool device_connected = false;
-    static constexpr const uint16_t (&curve_presets)[PresetCount][CURVE_KNOTS] = CURVE_PRESETS;
+    static constexpr const CurvePresetRow (&curve_presets)[PresetCount] = CURVE_PRESET_TABLE;
 
-    // Additions of this build (see the .cpp files for why).
-    std::unique_ptr<FileDialogs> fileDialogs;
-    bool config_arrived = false;   // the unit's configuration came since the last connect
-    // What the status line adds about the unit's record.
-    enum class UnitNotice { None, ConfigUnreadable, ChangeNotConfirmed };
-    UnitNotice unit_notice = UnitNotice::None;
+    // The parts (each file says why it exists).
+    UnitRecord *record = nullptr;
+    RecordView *view = nullptr;
+    CurveMarkers *markers = nullptr;
+    Presence *presence = nullptr;
+    Calibration *calibration = nullptr;
+    UndoControls *undoControls = nullptr;
+    UnitNotices *notices = nullptr;
+    InactivityBanner *inactivityBanner = nullptr;
+    std::unique_ptr<Legibility> legibility;
+    std::unique_ptr<ConfigFiles> files;
+    std::unique_ptr<StatePicture> picture;
+    LiveValues live;
     bool simulated = false;
-    QThread *workerThread = nullptr;
-    Worker *worker = nullptr;
-    // Each decoded once, no larger than the window can show it on its screen;
-    // the label scales its copy on every resize.
-    QPixmap connectedPicture;
-    QPixmap notConnectedPicture;
-    QSize pictureBound;            // the size the kept pictures were fitted into
-
-    // Legibility: why the unit is not connected, tool tips, sizes that follow
-    // the font (mainthread_legible.cpp).
-    void setUpLegibility();
-    static QString legibilitySheet();
-    void retranslateLegibility();
     // Start-up: the first frame is painted before what it does not show is set up.
     bool firstFramePainted = false;
-    void completeWindow();
-    void showConnectionNotice();
-    ConnectionState connection_state = ConnectionState::Absent;
-    QString device_node;
-    NoticeOverlay *notice_picture = nullptr;
-    NoticeOverlay *notice_shape = nullptr;
-    // Live position on the curves: the newest values of each pedal, gathered
-    // into the markers at most once a display frame.
-    std::array<uint16_t, AxisCount> live_sensor{};
-    std::array<uint16_t, AxisCount> live_output{};
-    QTimer *marker_frame = nullptr;
-    std::array<QLabel *, 3> used_by{}; // under previews 1..3
-    // Presence: sensor values at the last motion counted as activity.
-    std::array<uint16_t, AxisCount> presence_reference{};
-    bool presence_reference_set = false;
-    WarningBanner *inactivity_banner = nullptr;
-    int inactivity_left = 0; // ms, while the warning shows
-
-    // Undo, calibration and factory reset (mainthread_tools.cpp).
-    QUndoStack *undoStack = nullptr;
-    config_report_ unit_config{};  // what the unit holds as far as the window knows
-    int gestureCount = 0;
-    int gesture = 0;               // the mouse drag in progress over an editing widget, or 0
-    QPointer<CalibrationDialog> calibration;
-    size_t calibratedAxis = 0;     // the pedal the open calibration is for
-    int calibrationCaptureMs = 0;  // set with the tools, from the dialog's default
+    QThread *workerThread = nullptr;
+    Worker *worker = nullptr;
 };

@@ -238,10 +238,9 @@ private slots:
         QCOMPARE(sent.count(), 1);
         QCOMPARE(int(levelOf(c = sentRecord(sent, 0), axis)), level);
 
-        // Clicking the chosen one again leaves the axis with no choice; the
-        // record keeps the level.
+        // Clicking the chosen one again keeps it chosen, as the record keeps the level.
         QTest::mouseClick(buttonOf(axis, level), Qt::LeftButton);
-        QCOMPARE(checkedLevels(axis), QVector<int>{});
+        QCOMPARE(checkedLevels(axis), QVector<int>{level});
         QCOMPARE(sent.count(), 2);
         QCOMPARE(int(levelOf(c = sentRecord(sent, 1), axis)), level);
         QCOMPARE(checkedLevels(others[0]), otherLevels[0]);

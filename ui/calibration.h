@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// A guided calibration of one pedal: the dialog, the pins it proposes shown on
+// the pedal's axis, and the pins it settles on written through the record.
+
+#include <QObject>
+#include <QPointer>
+
+#include "device/livereport.h"
+#include "device/pedal.h"
+
+class CalibrationDialog;
+class RecordView;
+class UnitRecord;
+class QWidget;
+
+class Calibration : public QObject {
+    Q_OBJECT
+public:
+    Calibration(RecordView &view, UnitRecord &record, QWidget *dialogParent);
+
+    // Opens the dialog for the pedal, unless one is open or nothing may be edited.
+    void start(Pedal pedal);
+    // The raw values of the live report, for the pedal being calibrated.
+    void takeSensors(const PedalTriple &raw);
+    // What the capture was for is gone: the pins go back and nothing is sent.
+    void close();
+    // How long a capture watches the pedal (tests shorten it).
+    void setCaptureTime(int milliseconds) { captureMs = milliseconds; }
+
+private:
+    RecordView &view;
+    UnitRecord &record;
+    QWidget *dialogParent;
+    QPointer<CalibrationDialog> dialog;
+    Pedal pedal = Gas;
+    int captureMs;
+};

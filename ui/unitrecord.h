@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The record between the worker and the widgets: what the unit holds, the
+// record being edited, whether it may be edited and why not, and the history.
+// Every change for the unit leaves through send(); views follow changed().
+
+#include <QFlags>
+#include <QObject>
+
+#include <cstdint>
+
+#include "device/config_report.h"
+#include "device/metatypes.h"
+#include "device/pedal.h"
+#include "ui/edithistory.h"
+
+class UnitRecord : public QObject {
+    Q_OBJECT
+public:
+    // Why the record may not be edited, or that it may.
+    enum class Editing {
+        NoUnit,        // nothing connected: the record is the empty one
+        WaitingForUnit, // connected, this connection's read-back has not come
+        Unreadable,    // the unit's record could not be read
+        Allowed,
+    };
+    Q_ENUM(Editing)
+    // What the window adds about the unit's record.
+    enum class Notice { None, ConfigUnreadable, ChangeNotConfirmed };
+    Q_ENUM(Notice)
+
+    enum Field : unsigned {
+        Pins = 1 << 0,
+        Profiles = 1 << 1,
+        Smoothing = 1 << 2,
+        Curves = 1 << 3,
+        Clutch = 1 << 4,
+        Firmware = 1 << 5,
+        AllFields = (1 << 6) - 1,
+    };
+    Q_DECLARE_FLAGS(Fields, Field)
+    Q_FLAG(Fields)
+
+    explicit UnitRecord(QObject *parent = nullptr);
+
+    // What the unit holds, as far as the window knows: its last read-back or
+    // the last record sent to it.
+    const config_report_ &unit() const { return unitRecord; }
+    // What the window shows and edits.
+    const config_report_ &edited() const { return editedRecord; }
+    bool connected() const { return isConnected; }
+    Editing editing() const { return editState; }
+    bool editable() const { return editState == Editing::Allowed; }
+    Notice notice() const { return unitNotice; }
+    bool canUndo() const { return editable() && history.canUndo(); }
+    bool canRedo() const { return editable() && history.canRedo(); }
+
+    // From the worker. Every report of a connection, even a repeated one, may
+    // be another unit: nothing is edited until that unit's own read-back.
+    void setConnected(bool connected);
+    void takeReadBack(const config_report_ &record);
+    void readBackFailed();
+    void changeNotConfirmed();
+
+    // Edits. Each changes the edited record, sends it and keeps the step for
+    // undo; none is taken unless editable().
+    void setPins(Pedal pedal, uint16_t low, uint16_t high);
+    void setProfile(Pedal pedal, uint8_t profile);
+    void setSmoothing(Pedal pedal, uint8_t level);
+    void setCurve(uint8_t profile, const uint16_t (&knots)[CURVE_KNOTS]);
+    void setClutchEnabled(bool enabled);
+    // A whole record (a file, the factory settings, the widgets gathered).
+    void replace(const config_report_ &record);
+    // The edited record becomes this one without sending (what the controls
+    // show, gathered before a save).
+    void stage(const config_report_ &record);
+    // The edited record takes this curve without sending (the editor shown
+    // in its preview before the record goes out).
+    void showCurve(uint8_t profile, const uint16_t (&knots)[CURVE_KNOTS]);
+    // The empty record, shown while nothing is connected; sends nothing.
+    void showEmpty();
+
+    // The sends between begin and end are one step for undo.
+    void beginGesture();
+    void endGesture();
+    void undo();
+    void redo();
+
+signals:
+    // The edited record changed in these fields.
+    void changed(UnitRecord::Fields fields);
+    // editing(), notice(), connected(), canUndo() or canRedo() may have changed.
+    void stateChanged();
+    // The record for the unit; connected directly to the worker.
+    void send(config_report_ record);
+
+private:
+    void edit(const config_report_ &next);
+    void sendEdited();
+    void show(const config_report_ &record);
+    void setState(Editing editing, Notice notice);
+
+    config_report_ unitRecord{};
+    config_report_ editedRecord{}; // zeroed: its reserved bytes go to the unit and into files
+    bool isConnected = false;
+    Editing editState = Editing::NoUnit;
+    Notice unitNotice = Notice::None;
+    EditHistory history;
+    int gestureCount = 0;
+    int gesture = 0; // the drag under way, or 0
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(UnitRecord::Fields)
+
+// The fields in which two records differ (framing, sequence and CRCs aside).
+UnitRecord::Fields differingFields(const config_report_ &a, const config_report_ &b);
