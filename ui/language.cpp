@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include "ui/languages.h"
+
 namespace {
 bool localeOverridden = false;
 QString overriddenLocaleName;
@@ -19,11 +21,11 @@ QString languageOfLocale(const QString &localeName)
 QString initialLanguageFor(const QString &localeName)
 {
     const QString language = languageOfLocale(localeName);
-    for (const char *shipped : {"ru", "fr", "de", "fi"}) {
-        if (language == QLatin1String(shipped))
+    for (const LanguageRow &row : LANGUAGES) {
+        if (language == QLatin1String(row.code))
             return language;
     }
-    return QStringLiteral("en");
+    return QLatin1String(FALLBACK_LANGUAGE);
 }
 
 QString systemLocaleName()

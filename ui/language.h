@@ -10,7 +10,7 @@
 QString languageOfLocale(const QString &localeName);
 
 // The language the window starts in: the locale's language when the tool
-// ships it (ru, fr, de, fi), English otherwise.
+// ships it (ui/languages.h), English otherwise.
 QString initialLanguageFor(const QString &localeName);
 
 // QLocale::system().name(), unless a test has stood in for the system.

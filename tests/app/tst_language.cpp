@@ -17,6 +17,7 @@
 #include "tests/support/axiscalibrationwidgettest.h"
 #include "tests/support/eventcounter.h"
 #include "ui/language.h"
+#include "ui/languages.h"
 #include "ui/mainthread.h"
 #include "widgets/axiscalibrationwidget.h"
 
@@ -142,6 +143,10 @@ private slots:
         QTest::newRow("empty") << "" << "" << "en";
         QTest::newRow("upper case") << "DE_de" << "DE" << "en";
         QTest::newRow("cut at the last underscore") << "sr_Latn_RS" << "sr_Latn" << "en";
+        // Every shipped language is chosen for its locale, whatever the country.
+        for (const LanguageRow &row : LANGUAGES)
+            QTest::addRow("shipped %s", row.code) << QString::fromUtf8(row.code) + QStringLiteral("_ZZ")
+                                                   << QString::fromUtf8(row.code) << QString::fromUtf8(row.code);
     }
     void initialLanguageOfLocale()
     {

@@ -4,8 +4,12 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QResource>
+#include <QTranslator>
 #include <QtEndian>
 #include <QtTest>
+
+#include "ui/curvepresets.h"
+#include "ui/languages.h"
 
 namespace {
 
@@ -86,6 +90,10 @@ private slots:
     void pedalPictureIsSixteenBitWithAlpha();
     void presetPictureShowsItsPreset_data();
     void presetPictureShowsItsPreset();
+    void languageRowIsBundled_data();
+    void languageRowIsBundled();
+    void presetRowPictureIsACurvePicture_data();
+    void presetRowPictureIsACurvePicture();
     void styleSheetUrlsResolve();
     void styleSheetIconSetIsComplete();
     void windowsIconHasNineSizes();
@@ -170,6 +178,9 @@ void BundleTest::presetPictureShowsItsPreset_data()
     QTest::addColumn<QVector<int>>("knots");
     for (const auto &p : kPresetPictures)
         QTest::newRow(p.file) << QString::fromLatin1(p.file) << QVector<int>(std::begin(p.knots), std::end(p.knots));
+    for (const CurvePresetRow &row : CURVE_PRESET_TABLE)
+        QTest::addRow("row %s: %s", row.button, row.icon)
+            << QString::fromUtf8(row.icon) << QVector<int>(std::begin(row.knots), std::end(row.knots));
 }
 
 void BundleTest::presetPictureShowsItsPreset()
@@ -196,6 +207,49 @@ void BundleTest::presetPictureShowsItsPreset()
         QVERIFY2(qAbs(shown - knots[i]) < 4095 * 15 / 100,
                  qPrintable(QStringLiteral("knot %1: picture shows about %2, preset is %3").arg(i).arg(shown).arg(knots[i])));
     }
+}
+
+void BundleTest::languageRowIsBundled_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("flag");
+    for (const LanguageRow &row : LANGUAGES)
+        QTest::newRow(row.code) << QString::fromUtf8(row.code) << QString::fromUtf8(row.flag);
+}
+
+void BundleTest::languageRowIsBundled()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, flag);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(":/languages/Korvanta_app_%1.qm").arg(code)));
+    QVERIFY(!catalogue.isEmpty());
+    QVERIFY(QFile::exists(QStringLiteral(":/languages/Korvanta_app_%1.ts").arg(code)));
+    // The top bar's flags are drawn 32 wide and shorter than that.
+    const QImage img(QStringLiteral(":/Images/") + flag);
+    QVERIFY2(!img.isNull(), qPrintable(flag));
+    QCOMPARE(img.width(), 32);
+    QVERIFY(img.height() > 0 && img.height() < 32);
+}
+
+void BundleTest::presetRowPictureIsACurvePicture_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const CurvePresetRow &row : CURVE_PRESET_TABLE)
+        QTest::newRow(row.button) << QString::fromUtf8(row.icon);
+}
+
+void BundleTest::presetRowPictureIsACurvePicture()
+{
+    QFETCH(QString, file);
+    const QString path = QStringLiteral(":/Images/") + file;
+    QVERIFY2(QResource(path).isValid(), qPrintable(path));
+    const QImage img(path);
+    QVERIFY2(!img.isNull(), qPrintable(path));
+    QCOMPARE(img.size(), QSize(180, 160));
+    QVERIFY(img.hasAlphaChannel());
+    for (const QPoint &c : {QPoint(0, 0), QPoint(179, 0), QPoint(0, 159), QPoint(179, 159)})
+        QCOMPARE(qAlpha(img.pixel(c)), 0);
 }
 
 void BundleTest::styleSheetUrlsResolve()

@@ -3,6 +3,11 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <cstring>
+
+#include "ui/curvepresets.h"
+#include "ui/languages.h"
+
 namespace {
 
 // Columns: source, en, de, fr, fi, ru. Null means the catalogue keeps the source.
@@ -112,6 +117,8 @@ private slots:
     void catalogueGivesTableText();
     void noQtCatalogueIsBundled_data();
     void noQtCatalogueIsBundled();
+    void presetToolTipIsTranslated_data();
+    void presetToolTipIsTranslated();
 };
 
 void TranslationsTest::catalogueGivesTableText_data()
@@ -171,6 +178,36 @@ void TranslationsTest::noQtCatalogueIsBundled()
     QVERIFY(!QFile::exists(QStringLiteral(":/languages/qt_%1.qm").arg(language)));
     QTranslator qt;
     QVERIFY(!qt.load(QStringLiteral(":/languages/qt_%1.qm").arg(language)));
+}
+
+void TranslationsTest::presetToolTipIsTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("translated");
+    for (const LanguageRow &language : LANGUAGES)
+        for (const CurvePresetRow &preset : CURVE_PRESET_TABLE)
+            QTest::addRow("%s: %s", language.code, preset.button)
+                << QString::fromUtf8(language.code) << QString::fromUtf8(preset.toolTip)
+                << (std::strcmp(language.code, SOURCE_LANGUAGE) != 0);
+}
+
+void TranslationsTest::presetToolTipIsTranslated()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, source);
+    QFETCH(bool, translated);
+
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/languages/Korvanta_app_%1.qm").arg(language)));
+    const QString got = translator.translate("MainThread", source.toUtf8().constData());
+    // The source language shows the table's text itself.
+    if (translated) {
+        QVERIFY2(!got.isEmpty(), qPrintable(source));
+        QVERIFY(got != source);
+    } else {
+        QVERIFY2(got.isEmpty() || got == source, qPrintable(got));
+    }
 }
 
 QTEST_GUILESS_MAIN(TranslationsTest)

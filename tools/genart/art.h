@@ -6,6 +6,10 @@
 #include <QString>
 #include <QVector>
 
+#include <cstdint>
+
+#include "device/scale.h"
+
 namespace art {
 
 // Outline of text in the generator's own stroke letters (A C D E I K N O R S T V),
@@ -20,9 +24,12 @@ QImage flagGermany();
 QImage flagFrance();
 QImage flagRussia();
 
-// One row per preset button, in button order: Linear, arctg, exp1, exp2, tg, inverse.
-const QVector<QVector<int>> &presetCurves();
-QImage presetIcon(const QVector<int> &knots);
+// The flag of a language code of ui/languages.h; a null image for a code
+// nobody has drawn a flag for.
+QImage languageFlag(const char *code);
+
+// A preset button's picture of the curve through these knots.
+QImage presetIcon(const uint16_t (&knots)[CURVE_KNOTS]);
 
 enum class Smoothing { None, Light, Strong };
 QImage smoothingPicture(Smoothing level);

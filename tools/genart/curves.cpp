@@ -4,10 +4,7 @@
 #include <QPainter>
 #include <QtMath>
 
-#include <iterator>
-
 #include "device/scale.h"
-#include "ui/curvepresets.h"
 
 namespace art {
 namespace {
@@ -62,18 +59,7 @@ QPainterPath polyline(const QVector<QPointF> &points)
 
 } // namespace
 
-const QVector<QVector<int>> &presetCurves()
-{
-    static const QVector<QVector<int>> rows = [] {
-        QVector<QVector<int>> r;
-        for (const auto &preset : CURVE_PRESETS)
-            r.append(QVector<int>(std::begin(preset), std::end(preset)));
-        return r;
-    }();
-    return rows;
-}
-
-QImage presetIcon(const QVector<int> &knots)
+QImage presetIcon(const uint16_t (&knots)[CURVE_KNOTS])
 {
     QImage img(180, 160, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -81,8 +67,8 @@ QImage presetIcon(const QVector<int> &knots)
     const qreal pen = 11, margin = pen / 2 + 3;
     const QRectF plot(margin, margin, img.width() - 2 * margin, img.height() - 2 * margin);
     QVector<QPointF> k;
-    for (int i = 0; i < knots.size(); ++i)
-        k << QPointF(plot.left() + plot.width() * i / (knots.size() - 1),
+    for (int i = 0; i < CURVE_KNOTS; ++i)
+        k << QPointF(plot.left() + plot.width() * i / (CURVE_KNOTS - 1),
                      plot.bottom() - plot.height() * knots[i] / qreal(FULL_SCALE));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);

@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QtMath>
+#include <cstring>
 #include <functional>
 
 namespace art {
@@ -161,6 +162,20 @@ QImage flagRussia()
     return wavingFlag(32, 21, [](QPainter &p, const QRectF &r) {
         horizontalBands(p, r, {Qt::white, QColor(0x00, 0x39, 0xa6), QColor(0xd5, 0x2b, 0x1e)});
     });
+}
+
+QImage languageFlag(const char *code)
+{
+    static const struct {
+        const char *code;
+        QImage (*draw)();
+    } drawings[] = {
+        {"fi", flagFinland}, {"en", flagUnitedKingdom}, {"de", flagGermany}, {"fr", flagFrance}, {"ru", flagRussia},
+    };
+    for (const auto &d : drawings)
+        if (std::strcmp(d.code, code) == 0)
+            return d.draw();
+    return QImage();
 }
 
 } // namespace art

@@ -9,6 +9,9 @@
 #include <QImageWriter>
 #include <cstdio>
 
+#include "ui/curvepresets.h"
+#include "ui/languages.h"
+
 namespace {
 
 bool save(const QImage &img, const QString &path)
@@ -41,21 +44,26 @@ int main(int argc, char *argv[])
     }
     const auto image = [&](const QString &name) { return out.filePath(QStringLiteral("Images/") + name); };
 
-    const auto &presets = art::presetCurves();
-    const struct { const char *file; int row; } presetFiles[] = {
-        // The file names do not follow the buttons; each file shows its button's preset.
-        {"linear.png", 0}, {"exp1.png", 1}, {"arctg.png", 1}, {"exp2.png", 2},
-        {"exp4.png", 3}, {"exp3.png", 4}, {"inverse.png", 5},
+    // Bundled pictures that no preset row names; resources/CMakeLists.txt lists them by hand too.
+    const struct { const char *file; CurvePreset preset; } unnamedPresetFiles[] = {
+        {"arctg.png", PresetArctg},
     };
 
     bool ok = true;
-    ok &= save(art::flagFinland(), image("finland-flag-wave-icon-32.png"));
-    ok &= save(art::flagUnitedKingdom(), image("united-kingdom-flag-wave-icon-32.png"));
-    ok &= save(art::flagGermany(), image("germany-flag-wave-icon-32.png"));
-    ok &= save(art::flagFrance(), image("france-flag-wave-icon-32.png"));
-    ok &= save(art::flagRussia(), image("russia-flag-wave-icon-32.png"));
-    for (const auto &f : presetFiles)
-        ok &= save(art::presetIcon(presets.at(f.row)), image(QLatin1String(f.file)));
+    for (const LanguageRow &row : LANGUAGES) {
+        const QImage flag = art::languageFlag(row.code);
+        if (flag.isNull()) {
+            std::fprintf(stderr, "genart: no flag is drawn for the language \"%s\" (%s); add one to flags.cpp\n",
+                         row.code, row.flag);
+            ok = false;
+            continue;
+        }
+        ok &= save(flag, image(QString::fromUtf8(row.flag)));
+    }
+    for (const CurvePresetRow &row : CURVE_PRESET_TABLE)
+        ok &= save(art::presetIcon(row.knots), image(QString::fromUtf8(row.icon)));
+    for (const auto &f : unnamedPresetFiles)
+        ok &= save(art::presetIcon(CURVE_PRESET_TABLE[f.preset].knots), image(QLatin1String(f.file)));
     ok &= save(art::smoothingPicture(art::Smoothing::None), image("np_smooth.png"));
     ok &= save(art::smoothingPicture(art::Smoothing::Light), image("lw_smooth.png"));
     ok &= save(art::smoothingPicture(art::Smoothing::Strong), image("high_smooth.png"));
