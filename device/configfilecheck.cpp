@@ -2,6 +2,8 @@
 // Reads a configuration file for Load without blocking on anything but a regular file.
 #include "device/configfilecheck.h"
 
+#include "device/devicelog.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -53,9 +55,7 @@ ConfigFileRefusal openRegular(QFile &file, QString *error)
     return ConfigFileRefusal::Unreadable;
 }
 
-} // namespace
-
-ConfigFileCheck checkConfigFile(const QString &path, QString *error)
+ConfigFileCheck check(const QString &path, QString *error)
 {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
@@ -85,6 +85,36 @@ ConfigFileCheck checkConfigFile(const QString &path, QString *error)
         return refused(ConfigFileRefusal::Unreadable);
     }
     return checkConfigFileBytes(reinterpret_cast<const uint8_t *>(bytes), static_cast<size_t>(got));
+}
+
+} // namespace
+
+ConfigFileCheck checkConfigFile(const QString &path, QString *error)
+{
+    // The log wants the system's reason even when the caller does not.
+    QString reason;
+    const ConfigFileCheck result = check(path, &reason);
+    if (error && result.refusal == ConfigFileRefusal::Unreadable)
+        *error = reason;
+    const QByteArray name = path.toUtf8();
+    switch (result.refusal) {
+    case ConfigFileRefusal::None:
+        break;
+    case ConfigFileRefusal::NotRegularFile:
+        qCInfo(lcDevice, "configuration file %s refused: not a regular file, not opened", name.constData());
+        break;
+    case ConfigFileRefusal::Unreadable:
+        qCInfo(lcDevice, "configuration file %s refused: unreadable (%s)", name.constData(), qUtf8Printable(reason));
+        break;
+    case ConfigFileRefusal::WrongSize:
+        qCInfo(lcDevice, "configuration file %s refused: %llu bytes, not %u", name.constData(),
+               static_cast<unsigned long long>(result.size), static_cast<unsigned>(sizeof(config_report_)));
+        break;
+    case ConfigFileRefusal::WrongFraming:
+        qCInfo(lcDevice, "configuration file %s refused: block headers other than 3/1, 3/2, 3/3", name.constData());
+        break;
+    }
+    return result;
 }
 
 bool mayReplace(const QString &path)

@@ -92,6 +92,9 @@ void restartWrite(LinkState &state)
     ++state.writeSequence;
     writeSequenceBytes(state);
     beginTransfer(state);
+    ++state.events.writesRestarted;
+    state.events.writeRestarts = state.writeRestarts;
+    state.events.writeSequence = state.writeSequence;
 }
 
 void endReadBack(LinkState &state)
@@ -112,6 +115,10 @@ void readBackFailed(LinkState &state)
         return;
     }
     state.configRequested = state.failedReads < READBACK_ATTEMPTS;
+    if (state.configRequested) {
+        ++state.events.readBacksRetried;
+        state.events.failedReads = state.failedReads;
+    }
 }
 
 uint8_t blockAckCode(int block)
@@ -310,6 +317,13 @@ LinkNotices takeNotices(LinkState &state)
     const LinkNotices n = state.notices;
     state.notices = {};
     return n;
+}
+
+LinkEvents takeEvents(LinkState &state)
+{
+    const LinkEvents e = state.events;
+    state.events = {};
+    return e;
 }
 
 void requestReadBack(LinkState &state)

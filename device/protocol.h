@@ -129,6 +129,18 @@ struct LinkNotices {
     bool changeNotConfirmed = false;   // a write was given up
 };
 
+// What the protocol did on its own, for the worker's log; set by the functions
+// below, cleared by takeEvents. Counts since the last take.
+struct LinkEvents {
+    uint8_t readBacksRetried = 0;   // failed read-backs after which the unit is read again
+    uint8_t writesRestarted = 0;    // stalled or refused writes staged anew
+    // As of the latest of each: failed read-backs in a row; the write's
+    // restarts and its new sequence number.
+    uint8_t failedReads = 0;
+    uint8_t writeRestarts = 0;
+    uint8_t writeSequence = 0;
+};
+
 // Everything the protocol remembers between reports. Shared with the thread
 // that stages writes; the caller guards it.
 struct LinkState {
@@ -162,6 +174,7 @@ struct LinkState {
     // unit other than the one whose record the window showed.
     bool linkDown = false;
     LinkNotices notices;
+    LinkEvents events;
 };
 
 // A write is staged and not yet ended or given up.
@@ -206,6 +219,8 @@ void linkClosed(LinkState &state);
 
 // Returns the notices raised since the last call and clears them.
 LinkNotices takeNotices(LinkState &state);
+// The same for the events.
+LinkEvents takeEvents(LinkState &state);
 
 // Asks the unit for its record again, as after a connection.
 void requestReadBack(LinkState &state);

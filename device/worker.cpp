@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "device/worker.h"
 
+#include "device/devicelog.h"
+
 #include <QCoreApplication>
 #include <QThread>
 
@@ -18,6 +20,22 @@ constexpr std::chrono::milliseconds CloseGrace{1000};
 // operating system's queue of 64 is always enough to empty it, and still keeps
 // a pass finite should a link never run dry.
 constexpr int MaxReportsPerPass = 128;
+
+// The protocol stays free of Qt: it records what it did, the worker logs it.
+void logEvents(const LinkEvents &events, const LinkNotices &notices)
+{
+    if (events.readBacksRetried)
+        qCInfo(lcDevice, "read-back failed (%d in a row); the unit's record is read again", events.failedReads);
+    if (events.writesRestarted)
+        qCInfo(lcDevice, "write restarted (restart %d of %d, sequence %d)", events.writeRestarts, WRITE_RESTARTS,
+               events.writeSequence);
+    if (notices.changeNotConfirmed)
+        qCInfo(lcDevice, "write given up unconfirmed after %d restarts; the unit's record is read again",
+               WRITE_RESTARTS);
+    if (notices.configUnreadable)
+        qCInfo(lcDevice, "read-back failed %d times in a row; not asked again until the unit is reconnected",
+               READBACK_ATTEMPTS);
+}
 
 } // namespace
 
@@ -57,6 +75,7 @@ void Worker::setDFUmode()
 
 void Worker::requestConfig()
 {
+    qCInfo(lcDevice, "the unit's record is asked for again");
     std::lock_guard<std::mutex> lock(mutex);
     requestReadBack(state);
 }
@@ -65,6 +84,7 @@ bool Worker::send(const Report &report)
 {
     if (link->write(report.data(), report.size()) >= 0)
         return true;
+    qCDebug(lcDevice, "sending report %02x %02x failed", report[0], report[1]);
     std::lock_guard<std::mutex> lock(mutex);
     sendFailed(state, report);
     return false;
@@ -84,13 +104,40 @@ bool Worker::writeUnderWay()
     return writeInProgress(state);
 }
 
+void Worker::linkOpenedNow()
+{
+    device = true;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        linkOpened(state);
+    }
+    loggedFailure.reset();
+    qCInfo(lcDevice, "pedal unit opened");
+}
+
+void Worker::openFailed(const OpenFailure &failure)
+{
+    // The open is retried every second: only a new streak or a new reason is logged.
+    if (loggedFailure && loggedFailure->kind == failure.kind && loggedFailure->path == failure.path)
+        return;
+    loggedFailure = failure;
+    if (failure.kind == OpenFailure::Kind::NoAccess)
+        qCInfo(lcDevice, "pedal unit found, but opening %s was refused",
+               failure.path.empty() ? "it" : failure.path.c_str());
+    else
+        qCInfo(lcDevice, "no pedal unit found; retrying every second");
+}
+
 void Worker::emitNotices()
 {
     LinkNotices notices;
+    LinkEvents events;
     {
         std::lock_guard<std::mutex> lock(mutex);
         notices = takeNotices(state);
+        events = takeEvents(state);
     }
+    logEvents(events, notices);
     // Unreadable last: it is what the window must show when both come.
     if (notices.changeNotConfirmed)
         emit putChangeNotConfirmed();
@@ -156,15 +203,12 @@ void Worker::processData()
         }
         if (!device) {
             if (link->open()) {
-                device = true;
-                {
-                    std::lock_guard<std::mutex> lock(mutex);
-                    linkOpened(state);
-                }
+                linkOpenedNow();
                 emit putConnectionState(ConnectionState::Connected, QString());
                 emit putConnectedDeviceInfo(true);
             } else {
                 const OpenFailure failure = link->lastOpenFailure();
+                openFailed(failure);
                 if (failure.kind == OpenFailure::Kind::NoAccess)
                     emit putConnectionState(ConnectionState::NoAccess, QString::fromStdString(failure.path));
                 else
@@ -183,6 +227,7 @@ void Worker::processData()
         const bool readOk = drainReports(receive);
         emitNotices();
         if (!readOk) {
+            qCInfo(lcDevice, "reading from the pedal unit failed; closed it");
             closeLink();
             continue;
         }

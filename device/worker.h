@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "device/config_report.h"
 #include "device/connectionstate.h"
@@ -63,13 +64,18 @@ private:
     // A failed send restarts the write it belonged to; false then.
     bool send(const Report &report);
     void closeLink();
+    void linkOpenedNow();
+    void openFailed(const OpenFailure &failure);
     bool writeUnderWay();
+    // Logs what the protocol did and emits the notices for the window.
     void emitNotices();
     // Waits, waking at once for a stop request.
     void pause(std::chrono::milliseconds duration);
 
     std::unique_ptr<HidLink> link;
     bool device = false;   // the link is open; loop thread only
+    // The open failure last logged, none since the last open; loop thread only.
+    std::optional<OpenFailure> loggedFailure;
     // Guards `state` (the staged write, sequence, pending and DFU flags) between
     // setWrite/setDFUmode on the GUI thread and the loop.
     std::mutex mutex;

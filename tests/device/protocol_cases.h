@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/device/cases.h"
@@ -495,6 +496,9 @@ struct Outcome {
     std::vector<config_report_> configs;
     std::vector<uint8_t> sentCodes;        // replies and pass sends, heartbeats left out
     int unreadable = 0, notConfirmed = 0;  // notices raised
+    int readBacksRetried = 0, writesRestarted = 0;   // events for the log
+    std::vector<int> retriedAt;                       // failed read-backs in a row at each retry
+    std::vector<std::pair<int, int>> restartedAt;     // restart number and sequence of each restart
     // Blocks the host sent, to compare deliveries with.
     std::array<Report, 3> lastGoodBlocks{};
 };
@@ -508,6 +512,14 @@ inline Outcome runSteps(LinkState &state, const std::vector<Step> &steps)
         const LinkNotices n = takeNotices(state);
         o.unreadable += n.configUnreadable;
         o.notConfirmed += n.changeNotConfirmed;
+        const LinkEvents e = takeEvents(state);
+        o.readBacksRetried += e.readBacksRetried;
+        o.writesRestarted += e.writesRestarted;
+        // Each step causes one event at most, so the latest's details are its own.
+        if (e.readBacksRetried)
+            o.retriedAt.push_back(e.failedReads);
+        if (e.writesRestarted)
+            o.restartedAt.push_back({e.writeRestarts, e.writeSequence});
     };
     for (const Step &step : steps) {
         switch (step.kind) {
@@ -568,42 +580,43 @@ struct ReadBackCase {
     bool requestAfter;       // HOST_READ_CONFIG goes out on the next pass
     int unreadable;          // notices
     int readRequests;        // HOST_READ_CONFIG sent by the steps' passes
+    int retried;             // failed read-backs after which the unit is read again
 };
 
 inline std::vector<ReadBackCase> readBackCases()
 {
     const std::vector<Step> badFirst{blockStep(1, false), blockStep(2), blockStep(3)};
     const std::vector<Step> failed = joined({badFirst, passesOf(1)});
+    const int lastRetry = READBACK_ATTEMPTS - 1;
     return {
-        {"blocks 1, 2, 3", wholeReadBack(), 1, false, 0, 0},
-        {"bad CRC in block 1", badFirst, 0, true, 0, 0},
-        {"bad CRC in block 2", {blockStep(1), blockStep(2, false), blockStep(3)}, 0, true, 0, 0},
-        {"bad CRC in block 3", {blockStep(1), blockStep(2), blockStep(3, false)}, 0, true, 0, 0},
-        {"block 3 cut short", {blockStep(1), blockStep(2), blockStep(3, true, 40)}, 0, true, 0, 0},
-        {"block 3 alone", {blockStep(3)}, 0, true, 0, 0},
-        {"blocks 2 and 3 without 1", {blockStep(2), blockStep(3)}, 0, true, 0, 0},
-        {"blocks 1, 3", {blockStep(1), blockStep(3)}, 0, true, 0, 0},
-        {"blocks 1, 2, 2, 3", {blockStep(1), blockStep(2), blockStep(2), blockStep(3)}, 0, true, 0, 0},
+        {"blocks 1, 2, 3", wholeReadBack(), 1, false, 0, 0, 0},
+        {"bad CRC in block 1", badFirst, 0, true, 0, 0, 1},
+        {"bad CRC in block 2", {blockStep(1), blockStep(2, false), blockStep(3)}, 0, true, 0, 0, 1},
+        {"bad CRC in block 3", {blockStep(1), blockStep(2), blockStep(3, false)}, 0, true, 0, 0, 1},
+        {"block 3 cut short", {blockStep(1), blockStep(2), blockStep(3, true, 40)}, 0, true, 0, 0, 1},
+        {"block 3 alone", {blockStep(3)}, 0, true, 0, 0, 1},
+        {"blocks 2 and 3 without 1", {blockStep(2), blockStep(3)}, 0, true, 0, 0, 1},
+        {"blocks 1, 3", {blockStep(1), blockStep(3)}, 0, true, 0, 0, 1},
+        {"blocks 1, 2, 2, 3", {blockStep(1), blockStep(2), blockStep(2), blockStep(3)}, 0, true, 0, 0, 1},
         {"block 3 missing, asked again after 10 passes",
-         joined({{blockStep(1), blockStep(2)}, passesOf(READBACK_PASS_LIMIT)}), 0, true, 0, 1},
+         joined({{blockStep(1), blockStep(2)}, passesOf(READBACK_PASS_LIMIT)}), 0, true, 0, 1, 1},
         {"block 3 on the 9th pass still counts",
-         joined({{blockStep(1), blockStep(2)}, passesOf(READBACK_PASS_LIMIT - 1), {blockStep(3)}}), 1, false, 0, 0},
+         joined({{blockStep(1), blockStep(2)}, passesOf(READBACK_PASS_LIMIT - 1), {blockStep(3)}}), 1, false, 0, 0, 0},
         {"a new block 1 begins the read-back again", joined({{blockStep(1), blockStep(2)}, wholeReadBack()}), 1,
-         false, 0, 0},
-        {"a failed read-back, then a whole one", joined({failed, wholeReadBack()}), 1, false, 0, 1},
-        {"five failed in a row: given up", repeated(failed, READBACK_ATTEMPTS), 0, false, 1,
-         READBACK_ATTEMPTS - 1},
+         false, 0, 0, 1},
+        {"a failed read-back, then a whole one", joined({failed, wholeReadBack()}), 1, false, 0, 1, 1},
+        {"five failed in a row: given up", repeated(failed, READBACK_ATTEMPTS), 0, false, 1, lastRetry, lastRetry},
         {"four failed, then a whole one", joined({repeated(failed, READBACK_ATTEMPTS - 1), wholeReadBack()}), 1,
-         false, 0, READBACK_ATTEMPTS - 1},
-        {"given up, then more failures stay quiet", repeated(failed, READBACK_ATTEMPTS + 3), 0, false, 1,
-         READBACK_ATTEMPTS - 1},
+         false, 0, lastRetry, lastRetry},
+        {"given up, then more failures stay quiet", repeated(failed, READBACK_ATTEMPTS + 3), 0, false, 1, lastRetry,
+         lastRetry},
         {"a whole read-back during a write is not delivered", joined({{stageStep()}, wholeReadBack()}), 0, false, 0,
-         0},
+         0, 0},
         {"unplugged and plugged: asked anew",
          joined({repeated(failed, READBACK_ATTEMPTS), {closeStep(), openStep()}, passesOf(1), wholeReadBack()}), 1,
-         false, 1, READBACK_ATTEMPTS},
+         false, 1, READBACK_ATTEMPTS, lastRetry},
         {"unplugged mid read-back: no stale blocks 1 and 2",
-         {blockStep(1), blockStep(2), closeStep(), openStep(), blockStep(3)}, 0, true, 0, 0},
+         {blockStep(1), blockStep(2), closeStep(), openStep(), blockStep(3)}, 0, true, 0, 0, 1},
     };
 }
 
@@ -625,6 +638,12 @@ inline std::string checkReadBack(const ReadBackCase &c)
         return at + std::to_string(requests) + " read requests";
     if (state.configRequested != c.requestAfter)
         return at + "request open after: " + std::to_string(state.configRequested);
+    if (o.readBacksRetried != c.retried)
+        return at + std::to_string(o.readBacksRetried) + " read-back retries for the log";
+    // Each retry tells how many failed in a row: 1, 2, ... within one streak.
+    for (size_t i = 0; i < o.retriedAt.size(); ++i)
+        if (o.retriedAt[i] < 1 || o.retriedAt[i] >= READBACK_ATTEMPTS || (i > 0 && o.retriedAt[i] != o.retriedAt[i - 1] + 1))
+            return at + "retry " + std::to_string(i) + " logged " + std::to_string(o.retriedAt[i]) + " failures in a row";
     // Acknowledgements as ever: every good, whole block at once, no other.
     size_t goodBlocks = 0;
     for (const Step &s : c.steps)
@@ -698,6 +717,13 @@ inline std::string checkWrite(const WriteCase &c)
         return at + "in progress after: " + std::to_string(writeInProgress(state));
     if (o.notConfirmed != c.notConfirmed)
         return at + std::to_string(o.notConfirmed) + " not-confirmed notices";
+    // Every restart is one event for the log, with its number and new sequence.
+    if (o.writesRestarted != c.sequenceAdvance)
+        return at + std::to_string(o.writesRestarted) + " restarts for the log";
+    for (size_t i = 0; i < o.restartedAt.size(); ++i)
+        if (o.restartedAt[i] != std::make_pair(int(i) + 1, 9 + int(i)))
+            return at + "restart " + std::to_string(i + 1) + " logged as restart "
+                   + std::to_string(o.restartedAt[i].first) + ", sequence " + std::to_string(o.restartedAt[i].second);
     // Given up: the unit's record is read again, so the window shows it.
     if (c.notConfirmed && !state.configRequested)
         return at + "not read again after giving up";

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <set>
 
+#include "device/configfilecheck.h"
 #include "device/metatypes.h"
 #include "device/protocol.h"
 #include "device/simulatedunit.h"
@@ -161,6 +162,48 @@ struct Harness {
         return static_cast<int>(std::count_if(sensors.begin(), sensors.end(), [](const SensorPacket &p) { return !isZero(p); }));
     }
 };
+
+// The device category's messages, from every thread, while it lives; then
+// the handler and the filter rules are as they were.
+class DeviceLog {
+public:
+    explicit DeviceLog(const QString &rules)
+    {
+        QLoggingCategory::setFilterRules(rules);
+        current = this;
+        previous = qInstallMessageHandler(handle);
+    }
+    ~DeviceLog()
+    {
+        qInstallMessageHandler(previous);
+        current = nullptr;
+        QLoggingCategory::setFilterRules(QString());
+    }
+    QStringList lines()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return collected;
+    }
+    int count(const QString &part) { return int(lines().filter(part).size()); }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (context.category && qstrcmp(context.category, "korvanta.device") == 0) {
+            std::lock_guard<std::mutex> lock(current->mutex);
+            current->collected << message;
+            return;
+        }
+        current->previous(type, context, message);
+    }
+
+    static DeviceLog *current;
+    QtMessageHandler previous = nullptr;
+    std::mutex mutex;
+    QStringList collected;
+};
+
+DeviceLog *DeviceLog::current = nullptr;
 
 // Codes of the transfer-related sends, heartbeats and read requests left out.
 std::vector<uint8_t> transferCodes(const std::vector<Report> &writes)
@@ -506,6 +549,52 @@ private slots:
         QCOMPARE(h.connected, QVector<bool>{true});
         h.worker->setWrite(cases::editedConfig());
         QTRY_COMPARE_WITH_TIMEOUT(h.unit->writesTaken(), 1u, Patience);
+    }
+
+    // Off unless switched on; then each open, the first failure of a streak
+    // (not every retry) and each new reason, and a refused file.
+    void logging_data()
+    {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<bool>("logged");
+        QTest::newRow("off by default") << QString() << false;
+        QTest::newRow("debug alone") << QStringLiteral("korvanta.device.debug=true") << false;
+        QTest::newRow("info switched on") << QStringLiteral("korvanta.device.info=true") << true;
+        QTest::newRow("everything switched on") << QStringLiteral("korvanta.*=true") << true;
+    }
+    void logging()
+    {
+        QFETCH(QString, rules);
+        QFETCH(bool, logged);
+        if (qEnvironmentVariableIsSet("QT_LOGGING_RULES"))
+            QSKIP("QT_LOGGING_RULES overrides the rules under test");
+        DeviceLog log(rules);
+        {
+            Harness h(false);
+            h.start();
+            QTRY_VERIFY_WITH_TIMEOUT(h.connected.size() >= 2, Patience);
+            h.unit->setAccessDenied(true);
+            h.unit->replug();
+            QTRY_VERIFY_WITH_TIMEOUT(h.states.size() >= 4 && h.states.last().first == ConnectionState::NoAccess,
+                                     Patience);
+            h.unit->setAccessDenied(false);
+            QTRY_VERIFY_WITH_TIMEOUT(h.configs.size() >= 1, Patience);
+            QVERIFY(h.stop());
+        }
+        QString error;
+        QCOMPARE(checkConfigFile(QStringLiteral("/nonexistent/setup.kcf"), &error).refusal,
+                 ConfigFileRefusal::Unreadable);
+        QVERIFY(!error.isEmpty());
+
+        const QStringList lines = log.lines();
+        if (!logged) {
+            QVERIFY2(lines.isEmpty(), qPrintable(lines.join(QLatin1Char('\n'))));
+            return;
+        }
+        QCOMPARE(log.count(QStringLiteral("no pedal unit found")), 1);
+        QCOMPARE(log.count(QStringLiteral("opening /dev/hidraw3 was refused")), 1);
+        QCOMPARE(log.count(QStringLiteral("pedal unit opened")), 1);
+        QCOMPARE(log.count(QStringLiteral("/nonexistent/setup.kcf refused: unreadable")), 1);
     }
 
     void stopAndJoin_data()
