@@ -6,6 +6,7 @@
 #include "device/metatypes.h"
 #include "device/protocol.h"
 #include "device/worker.h"
+#include "tests/support/workerharness.h"
 
 class TestHidapiLink : public QObject {
     Q_OBJECT
@@ -21,36 +22,22 @@ private slots:
     void noUnitMeansNotConnectedAndZeros()
     {
         QFETCH(bool, nullLink);
-        QThread thread;
-        auto *worker = nullLink ? new Worker(nullptr) : new Worker();
-        worker->moveToThread(&thread);
-        QObject window;
-        QVector<bool> connected;
-        QVector<GamepadPacket> gamepads;
-        QVector<SensorPacket> sensors;
-        QVector<ConnectionState> states;
-        connect(worker, &Worker::putConnectionState, &window, [&](ConnectionState c, QString) { states << c; });
-        connect(&thread, &QThread::started, worker, &Worker::processData);
-        connect(worker, &Worker::putConnectedDeviceInfo, &window, [&](bool c) { connected << c; });
-        connect(worker, &Worker::putGamepadPacket, &window, [&](GamepadPacket p) { gamepads << p; });
-        connect(worker, &Worker::putSensorPacket, &window, [&](SensorPacket p) { sensors << p; });
-        thread.start();
+        WorkerHarness h(nullLink ? nullptr : makeHidapiLink());
+        h.start();
 
-        QTRY_VERIFY_WITH_TIMEOUT(connected.size() >= 2, 20000);
-        QVERIFY(!connected.contains(true));
+        QTRY_VERIFY_WITH_TIMEOUT(h.connected.size() >= 2, 20000);
+        QVERIFY(!h.connected.contains(true));
         // Nothing attached is told apart from an attached unit that may not be opened.
-        QVERIFY(!states.isEmpty());
-        for (ConnectionState c : states)
-            QCOMPARE(c, ConnectionState::Absent);
-        QVERIFY(!gamepads.isEmpty() && !sensors.isEmpty());
-        for (const GamepadPacket &p : gamepads)
-            QVERIFY(p.bytes == zeroGamepadPacket().bytes);
-        for (const SensorPacket &p : sensors)
-            QVERIFY(p.bytes == zeroSensorPacket().bytes);
+        QVERIFY(!h.states.isEmpty());
+        for (const auto &state : h.states)
+            QCOMPARE(state.first, ConnectionState::Absent);
+        QVERIFY(!h.gamepads.isEmpty() && !h.sensors.isEmpty());
+        for (const GamepadPacket &p : h.gamepads)
+            QVERIFY(isZero(p));
+        for (const SensorPacket &p : h.sensors)
+            QVERIFY(isZero(p));
 
-        worker->requestStop();
-        QVERIFY(thread.wait(20000));
-        delete worker;
+        QVERIFY(h.stop());
     }
 
     void noUnitIsNotFound()

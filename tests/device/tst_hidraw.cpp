@@ -17,6 +17,7 @@
 #include "tests/device/cases.h"
 #include "tests/support/forwardinglink.h"
 #include "tests/support/patience.h"
+#include "tests/support/workerharness.h"
 
 namespace {
 
@@ -53,54 +54,16 @@ private:
     const bool asOtherUser;
 };
 
-bool isZero(const GamepadPacket &p) { return p.bytes == zeroGamepadPacket().bytes; }
-bool isZero(const SensorPacket &p) { return p.bytes == zeroSensorPacket().bytes; }
-
-// The unit on the emulated bus and a worker on its own thread, its signals
-// collected as the window receives them (queued).
-struct Bench {
+// Made before the worker, whose link counts into readErrors, and gone after its thread.
+struct BenchParts {
     HidrawTestbed bed;
     std::shared_ptr<SimulatedPedalUnit> unit = std::make_shared<SimulatedPedalUnit>();
     std::atomic<int> readErrors{0};
-    QThread thread;
-    Worker *worker = nullptr;
-    QObject window;
-    QVector<bool> connected;
-    QVector<ConnectionState> states;
-    QStringList nodes;   // as sent with each state
-    QVector<GamepadPacket> gamepads;
-    QVector<SensorPacket> sensors;
-    QVector<config_report_> configs;
+};
 
-    explicit Bench(bool asOtherUser = false)
-    {
-        worker = new Worker(std::make_unique<WatchedLink>(readErrors, asOtherUser));
-        worker->moveToThread(&thread);
-        QObject::connect(&thread, &QThread::started, worker, &Worker::processData);
-        QObject::connect(worker, &Worker::putConnectedDeviceInfo, &window, [this](bool c) { connected << c; });
-        QObject::connect(worker, &Worker::putConnectionState, &window, [this](ConnectionState s, const QString &node) {
-            states << s;
-            nodes << node;
-        });
-        QObject::connect(worker, &Worker::putGamepadPacket, &window, [this](GamepadPacket p) { gamepads << p; });
-        QObject::connect(worker, &Worker::putSensorPacket, &window, [this](SensorPacket p) { sensors << p; });
-        QObject::connect(worker, &Worker::gotConfig, &window, [this](config_report_ c) { configs << c; });
-    }
-    ~Bench()
-    {
-        stop();
-        delete worker;
-    }
-    void start() { thread.start(); }
-    bool stop()
-    {
-        worker->requestStop();
-        return thread.wait(Patience);
-    }
-    int nonZeroSensors() const
-    {
-        return static_cast<int>(std::count_if(sensors.begin(), sensors.end(), [](const SensorPacket &p) { return !isZero(p); }));
-    }
+// The unit on the emulated bus and a worker over the real link.
+struct Bench : BenchParts, WorkerHarness {
+    explicit Bench(bool asOtherUser = false) : WorkerHarness(std::make_unique<WatchedLink>(readErrors, asOtherUser)) {}
 };
 
 config_report_ storedConfig()
@@ -135,7 +98,7 @@ private slots:
         b.start();
         QTRY_VERIFY_WITH_TIMEOUT(b.configs.size() >= 1, Patience);
         QCOMPARE(b.connected.first(), true);
-        QCOMPARE(b.states.first(), ConnectionState::Connected);
+        QCOMPARE(b.states.first().first, ConnectionState::Connected);
         QVERIFY(cases::sameBytes(b.configs.first(), b.unit->config()));
         QCOMPARE(b.configs.first().gas_high, uint16_t(3210));
         // Live reports come through whole, one per read.
@@ -191,8 +154,8 @@ private slots:
         QVERIFY(b.readErrors.load() >= 1);
         QVERIFY(!b.connected.contains(true));
         // Gone from enumeration: not found, rather than found but closed to us.
-        QTRY_VERIFY_WITH_TIMEOUT(!b.states.isEmpty() && b.states.last() == ConnectionState::Absent, Patience);
-        QVERIFY(!b.states.contains(ConnectionState::NoAccess));
+        QTRY_VERIFY_WITH_TIMEOUT(!b.states.isEmpty() && b.states.last().first == ConnectionState::Absent, Patience);
+        QVERIFY(!b.sawState(ConnectionState::NoAccess));
         QTRY_VERIFY_WITH_TIMEOUT(!b.sensors.isEmpty() && isZero(b.sensors.last()) && isZero(b.gamepads.last()), Patience);
         QCOMPARE(b.unit->writesTaken(), 0u);
         QVERIFY(cases::sameBytes(b.unit->config(), before));
@@ -203,7 +166,7 @@ private slots:
         QCOMPARE(QString::fromStdString(b.bed.node()), QStringLiteral("/dev/hidraw1"));
         QTRY_VERIFY_WITH_TIMEOUT(b.configs.size() > configsBefore, Patience);
         QCOMPARE(b.connected.last(), true);
-        QCOMPARE(b.states.last(), ConnectionState::Connected);
+        QCOMPARE(b.states.last().first, ConnectionState::Connected);
         QVERIFY(cases::sameBytes(b.configs.last(), before));
         QCOMPARE(b.unit->openCount(), 2u);
 
@@ -225,10 +188,8 @@ private slots:
         QVERIFY(!b.connected.contains(true));
         // Found, but the open was refused: the window names the node to fix.
         QVERIFY(b.states.size() >= 2);
-        for (int i = 0; i < b.states.size(); ++i) {
-            QCOMPARE(b.states[i], ConnectionState::NoAccess);
-            QCOMPARE(b.nodes[i], QStringLiteral("/dev/hidraw0"));
-        }
+        for (const auto &state : b.states)
+            QCOMPARE(state, qMakePair(ConnectionState::NoAccess, QStringLiteral("/dev/hidraw0")));
         for (const SensorPacket &p : b.sensors)
             QVERIFY(isZero(p));
         for (const GamepadPacket &p : b.gamepads)

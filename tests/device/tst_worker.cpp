@@ -15,6 +15,7 @@
 #include "tests/device/cases.h"
 #include "tests/support/forwardinglink.h"
 #include "tests/support/patience.h"
+#include "tests/support/workerharness.h"
 
 namespace {
 
@@ -79,68 +80,25 @@ private:
     std::shared_ptr<WriteLog> log;
 };
 
-bool isZero(const GamepadPacket &p)
-{
-    return p.bytes == zeroGamepadPacket().bytes;
-}
-
-bool isZero(const SensorPacket &p)
-{
-    return p.bytes == zeroSensorPacket().bytes;
-}
-
 uint32_t tickOf(const SensorPacket &p)
 {
     return le32(&p.bytes[SimulatedPedalUnit::TickByte]);
 }
 
-// A worker on its own thread, its signals collected on the test thread as the
-// window would receive them (queued).
-struct Harness {
+// Made before the worker, whose link uses them, and gone after its thread.
+struct SimulatedParts {
     std::shared_ptr<SimulatedPedalUnit> unit = std::make_shared<SimulatedPedalUnit>();
     std::shared_ptr<WriteLog> log = std::make_shared<WriteLog>();
-    QThread thread;
-    Worker *worker = nullptr;
-    QObject window;
-    QVector<bool> connected;
-    QVector<GamepadPacket> gamepads;
-    QVector<SensorPacket> sensors;
-    QVector<config_report_> configs;
-    QVector<QPair<ConnectionState, QString>> states;
-    int unreadable = 0, notConfirmed = 0;
-    // Configurations that came after the first not-confirmed notice.
-    int configsAfterNotice = 0;
+};
 
+// The worker against the simulated unit, every write it makes logged.
+struct Harness : SimulatedParts, WorkerHarness {
     explicit Harness(bool present = true, int rateHz = 100)
+        : WorkerHarness(std::make_unique<RecordingLink>(makeSimulatedLink(unit), log))
     {
         unit->setPresent(present);
         unit->setReportRate(rateHz);
         log->unit = unit;
-        worker = new Worker(std::make_unique<RecordingLink>(makeSimulatedLink(unit), log));
-        worker->moveToThread(&thread);
-        QObject::connect(&thread, &QThread::started, worker, &Worker::processData);
-        QObject::connect(worker, &Worker::putConnectedDeviceInfo, &window, [this](bool c) { connected << c; });
-        QObject::connect(worker, &Worker::putGamepadPacket, &window, [this](GamepadPacket p) { gamepads << p; });
-        QObject::connect(worker, &Worker::putSensorPacket, &window, [this](SensorPacket p) { sensors << p; });
-        QObject::connect(worker, &Worker::putConnectionState, &window,
-                         [this](ConnectionState c, QString node) { states << qMakePair(c, node); });
-        QObject::connect(worker, &Worker::gotConfig, &window, [this](config_report_ c) {
-            configs << c;
-            configsAfterNotice += notConfirmed > 0;
-        });
-        QObject::connect(worker, &Worker::putConfigUnreadable, &window, [this] { ++unreadable; });
-        QObject::connect(worker, &Worker::putChangeNotConfirmed, &window, [this] { ++notConfirmed; });
-    }
-    ~Harness()
-    {
-        stop();
-        delete worker;
-    }
-    void start() { thread.start(); }
-    bool stop()
-    {
-        worker->requestStop();
-        return thread.wait(Patience);
     }
     // Waits until the worker has made `n` more passes with the unit open.
     bool passes(int n)
@@ -156,10 +114,6 @@ struct Harness {
             if (r[1] == code)
                 out.push_back(r);
         return out;
-    }
-    int nonZeroSensors() const
-    {
-        return static_cast<int>(std::count_if(sensors.begin(), sensors.end(), [](const SensorPacket &p) { return !isZero(p); }));
     }
 };
 
