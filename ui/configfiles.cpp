@@ -148,5 +148,8 @@ void ConfigFiles::load()
         dialogs->information(parent, notLoaded, T::tr("Педали не подключены"));
         return;
     }
-    record.replace(*loaded);
+    // The firmware number is the unit's, whatever unit the file came from.
+    config_report_ next = *loaded;
+    next.fw_minor = record.unit().fw_minor;
+    record.replace(next);
 }

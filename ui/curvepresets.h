@@ -57,25 +57,8 @@ constexpr bool rowsInEnumOrder()
     return true;
 }
 
-// The old grid's shape, filled from the table so the knots stay in one place.
-struct KnotGrid {
-    uint16_t rows[PresetCount][CURVE_KNOTS];
-};
-
-constexpr KnotGrid knotGrid()
-{
-    KnotGrid grid{};
-    for (int i = 0; i < PresetCount; ++i)
-        for (int k = 0; k < CURVE_KNOTS; ++k)
-            grid.rows[i][k] = CURVE_PRESET_TABLE[i].knots[k];
-    return grid;
-}
-
-inline constexpr KnotGrid KNOT_GRID = knotGrid();
 } // namespace curvepresets_detail
 
 // The window indexes the table by preset.
 static_assert(curvepresets_detail::rowsInEnumOrder(), "CURVE_PRESET_TABLE rows must follow CurvePreset");
 
-// To be removed once the window reads CURVE_PRESET_TABLE.
-inline constexpr const uint16_t (&CURVE_PRESETS)[PresetCount][CURVE_KNOTS] = curvepresets_detail::KNOT_GRID.rows;

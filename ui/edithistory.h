@@ -20,6 +20,13 @@ public:
     const config_report_ &undo();
     const config_report_ &redo();
     void clear();
+    // The last step done was not taken by the unit: it counts as undone, so
+    // that redo sends it again.
+    void stepBack()
+    {
+        if (index > 0)
+            --index;
+    }
 
 private:
     struct Step {

@@ -439,7 +439,7 @@ void MainThread::setSensorsValue(SensorPacket buff)
     calibration->takeSensors(*raw);
     if (live.takeSensors(buff))
         markers->takeLive(live);
-    presence->takeSensors(*raw, device_connected);
+    presence->takeSensors(*raw, device_connected, pedalInUse(record->edited(), Clutch));
 }
 
 void MainThread::showConnectDeviceInfo(bool connected)
@@ -458,7 +458,8 @@ void MainThread::showConnectDeviceInfo(bool connected)
         showCurveUsers();
     }
     notices->setConnected(connected);
-    if (connected && ui_config.clutch_enabled != 0)
+    // A flag the box cannot show stays shown as unknown.
+    if (connected && ui_config.clutch_enabled == 1)
         ui->checkBox_clutch->setCheckState(Qt::Checked);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "device/pedal.h"
 #include "device/scale.h"
 
 namespace {
@@ -15,7 +16,7 @@ bool movedBeyondPresence(uint16_t value, uint16_t reference)
 }
 }
 
-void Presence::takeSensors(const PedalTriple &raw, bool connected)
+void Presence::takeSensors(const PedalTriple &raw, bool connected, bool clutchInUse)
 {
     // The zeros of a unit that went away, or its first values after a
     // reconnect, are no one's foot.
@@ -29,6 +30,8 @@ void Presence::takeSensors(const PedalTriple &raw, bool connected)
         return;
     }
     for (size_t a = 0; a < raw.size(); ++a) {
+        if (a == Clutch && !clutchInUse)
+            continue;
         if (movedBeyondPresence(raw[a], reference[a])) {
             reference = raw;
             emit pedalMoved();

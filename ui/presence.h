@@ -12,8 +12,9 @@ class Presence : public QObject {
 public:
     using QObject::QObject;
 
-    // The raw values of each sensor report; only a connected unit's count.
-    void takeSensors(const PedalTriple &raw, bool connected);
+    // The raw values of each sensor report; only a connected unit's pedals
+    // in use count (a disabled clutch's input may float for ever).
+    void takeSensors(const PedalTriple &raw, bool connected, bool clutchInUse = true);
 
 signals:
     void pedalMoved();

@@ -28,6 +28,15 @@ void showSmoothing(uint8_t level, const SmoothingButtons &buttons)
         buttons[i]->setChecked(i == level);
 }
 
+// A flag the unit does not know shows as neither on nor off, and stays the
+// unit's until the box is clicked.
+void showClutchFlag(QCheckBox *box, uint8_t flag)
+{
+    const bool known = flag <= 1;
+    box->setTristate(!known);
+    box->setCheckState(!known ? Qt::PartiallyChecked : flag == 1 ? Qt::Checked : Qt::Unchecked);
+}
+
 void showKnots(CurveEditor *editor, const uint16_t *curve)
 {
     uint16_t shown[CURVE_KNOTS];
@@ -58,8 +67,11 @@ RecordView::RecordView(Ui::MainThread &form, UnitRecord &record, QObject *parent
         connect(axes[i].profileBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 [this, pedal](int index) { this->record.setProfile(pedal, static_cast<uint8_t>(index)); });
     }
-    connect(ui.checkBox_clutch, &QCheckBox::clicked, this,
-            [this] { this->record.setClutchEnabled(ui.checkBox_clutch->checkState() == Qt::Checked); });
+    connect(ui.checkBox_clutch, &QCheckBox::clicked, this, [this] {
+        // From "unknown" a click gives "on"; from then on the box has two states.
+        ui.checkBox_clutch->setTristate(false);
+        this->record.setClutchEnabled(ui.checkBox_clutch->checkState() == Qt::Checked);
+    });
     connect(ui.widget_shape, &CurveEditor::knob_moved, this, &RecordView::editorMoved);
 }
 
@@ -98,7 +110,7 @@ void RecordView::show(const config_report_ &c, UnitRecord::Fields fields, uint8_
         showKnots(ui.widget_shape, edited ? edited : c.curve_1);
     }
     if (fields & UnitRecord::Clutch)
-        ui.checkBox_clutch->setCheckState(c.clutch_enabled == 1 ? Qt::Checked : Qt::Unchecked);
+        showClutchFlag(ui.checkBox_clutch, c.clutch_enabled);
 }
 
 config_report_ RecordView::gather(const config_report_ &base) const
@@ -109,13 +121,16 @@ config_report_ RecordView::gather(const config_report_ &base) const
         const PedalFields &f = fieldsOf(i);
         c.*f.low = axes[i].axis->lowPin();
         c.*f.high = axes[i].axis->highPin();
-        c.*f.profile = static_cast<uint8_t>(axes[i].profileBox->currentIndex());
+        // A profile the box cannot show (it shows none) stays the record's.
+        if (axes[i].profileBox->currentIndex() >= 0)
+            c.*f.profile = static_cast<uint8_t>(axes[i].profileBox->currentIndex());
         gatherSmoothing(c.*f.smoothing, axes[i].smoothingButtons);
     }
     // The previews, not the editor, hold the curves on the way out.
     for (uint8_t p = 0; p < previewWidgets.size(); ++p)
         previewWidgets[p]->getKnobs(profileCurve(c, p), CURVE_KNOTS);
-    c.clutch_enabled = ui.checkBox_clutch->checkState() == Qt::Checked ? 1 : 0;
+    if (ui.checkBox_clutch->checkState() != Qt::PartiallyChecked)
+        c.clutch_enabled = ui.checkBox_clutch->checkState() == Qt::Checked ? 1 : 0;
     return c;
 }
 

@@ -44,17 +44,35 @@ void UnitNotices::setConnected(bool connected)
     showConnectionNotice();
 }
 
+QString UnitNotices::recordNotice() const
+{
+    if (!record.connected())
+        return QString();
+    switch (record.notice()) {
+    case UnitRecord::Notice::ConfigUnreadable:
+        return WindowText::tr("Не удалось прочитать конфигурацию педалей: переподключите их");
+    case UnitRecord::Notice::ChangeNotConfirmed:
+        return WindowText::tr("Педали не подтвердили изменение");
+    case UnitRecord::Notice::ChangeNotDelivered:
+        return WindowText::tr("Изменение не дошло до педалей: они переподключились. Окно показывает то, "
+                              "что хранят педали.");
+    case UnitRecord::Notice::None:
+        break;
+    }
+    return QString();
+}
+
 void UnitNotices::showStatus()
 {
     QString text = WindowText::tr("App version: ") + QStringLiteral(KORVANTA_VERSION);
-    if (record.connected())
-        text += WindowText::tr("  <-->  FW version: 1.") + QString::number(record.edited().fw_minor);
-    if (record.connected() && record.notice() == UnitRecord::Notice::ConfigUnreadable)
-        text += QStringLiteral("  <-->  ")
-                + WindowText::tr("Не удалось прочитать конфигурацию педалей: переподключите их");
-    if (record.connected() && record.notice() == UnitRecord::Notice::ChangeNotConfirmed)
-        text += QStringLiteral("  <-->  ") + WindowText::tr("Педали не подтвердили изменение");
+    // Only a record the unit sent names its firmware.
+    if (record.connected() && record.unitRecordKnown())
+        text += WindowText::tr("  <-->  FW version: 1.") + QString::number(record.unit().fw_minor);
+    const QString notice = recordNotice();
+    if (!notice.isEmpty())
+        text += QStringLiteral("  <-->  ") + notice;
     statusBar->showMessage(text, 0);
+    showConnectionNotice();
 }
 
 void UnitNotices::retranslate()
@@ -65,9 +83,15 @@ void UnitNotices::retranslate()
 
 void UnitNotices::showConnectionNotice()
 {
-    const QString text = connectionNotice(state, deviceNode);
-    for (NoticeOverlay *notice : {overPicture, overCurves}) {
-        notice->setText(text);
-        notice->setVisible(!text.isEmpty());
-    }
+    // Why the unit is not connected, or else what is wrong with its record.
+    // An unread record veils the curves too; a change the unit did not take
+    // leaves them usable.
+    const QString connection = connectionNotice(state, deviceNode);
+    const QString unit = connection.isEmpty() ? recordNotice() : QString();
+    const bool veilCurves = !connection.isEmpty() || record.notice() == UnitRecord::Notice::ConfigUnreadable;
+    const QString text = connection.isEmpty() ? unit : connection;
+    overPicture->setText(text);
+    overPicture->setVisible(!text.isEmpty());
+    overCurves->setText(text);
+    overCurves->setVisible(veilCurves && !text.isEmpty());
 }

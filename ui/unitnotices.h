@@ -29,6 +29,7 @@ public:
 
 private:
     void showConnectionNotice();
+    QString recordNotice() const;
 
     UnitRecord &record;
     QStatusBar *statusBar;

@@ -51,6 +51,7 @@ void UnitRecord::setConnected(bool on)
     Notice notice = unitNotice;
     if (changedUnit) {
         notice = Notice::None;
+        keepHistoryOnReadBack = false;
         history.clear();
         if (!on) {
             config_report_ empty = editedRecord;
@@ -63,11 +64,15 @@ void UnitRecord::setConnected(bool on)
 
 void UnitRecord::takeReadBack(const config_report_ &record)
 {
-    // A read-back of what the window sent keeps the history; anything else
-    // is not the record the history leads to.
-    if (!equalButSequenceAndCrc(record, unitRecord))
+    // A read-back of what the window sent keeps the history, and so does the
+    // unit's old record after a change was dropped; anything else is not the
+    // record the history leads to.
+    const bool unchangedUnit = keepHistoryOnReadBack && equalButSequenceAndCrc(record, readBack);
+    keepHistoryOnReadBack = false;
+    if (!equalButSequenceAndCrc(record, unitRecord) && !unchangedUnit)
         history.clear();
     unitRecord = record;
+    readBack = record;
     show(record);
     const Notice notice = unitNotice == Notice::ConfigUnreadable ? Notice::None : unitNotice;
     setState(isConnected ? Editing::Allowed : Editing::NoUnit, notice);
@@ -86,6 +91,18 @@ void UnitRecord::changeNotConfirmed()
 {
     // The unit's record follows as a read-back.
     setState(editState, Notice::ChangeNotConfirmed);
+}
+
+void UnitRecord::changeDropped()
+{
+    if (!isConnected)
+        return;
+    // The step is not the unit's: it counts as undone, so that redo sends it
+    // again once the unit's record is back.
+    history.stepBack();
+    keepHistoryOnReadBack = true;
+    // Nothing is edited until the unit has said again what it holds.
+    setState(Editing::WaitingForUnit, Notice::ChangeNotDelivered);
 }
 
 void UnitRecord::show(const config_report_ &record)
@@ -116,7 +133,8 @@ void UnitRecord::edit(const config_report_ &next)
     if (!equalButSequenceAndCrc(before, unitRecord))
         history.record(before, unitRecord, gesture);
     // A new change: the notice was about the one before.
-    setState(editState, unitNotice == Notice::ChangeNotConfirmed ? Notice::None : unitNotice);
+    const bool aboutTheLast = unitNotice == Notice::ChangeNotConfirmed || unitNotice == Notice::ChangeNotDelivered;
+    setState(editState, aboutTheLast ? Notice::None : unitNotice);
 }
 
 void UnitRecord::setPins(Pedal pedal, uint16_t low, uint16_t high)

@@ -26,7 +26,7 @@ public:
     };
     Q_ENUM(Editing)
     // What the window adds about the unit's record.
-    enum class Notice { None, ConfigUnreadable, ChangeNotConfirmed };
+    enum class Notice { None, ConfigUnreadable, ChangeNotConfirmed, ChangeNotDelivered };
     Q_ENUM(Notice)
 
     enum Field : unsigned {
@@ -61,6 +61,13 @@ public:
     void takeReadBack(const config_report_ &record);
     void readBackFailed();
     void changeNotConfirmed();
+    // A change was dropped before it reached the unit (the link closed or
+    // reopened under it): nothing is edited until the unit's record is back,
+    // which the window then shows; the history keeps the step for redo.
+    void changeDropped();
+    // The unit sent its record on this connection: what the window shows of
+    // the unit (its firmware among it) came from the unit itself.
+    bool unitRecordKnown() const { return editState == Editing::Allowed; }
 
     // Edits. Each changes the edited record, sends it and keeps the step for
     // undo; none is taken unless editable().
@@ -101,11 +108,13 @@ private:
     void setState(Editing editing, Notice notice);
 
     config_report_ unitRecord{};
+    config_report_ readBack{}; // the unit's own last word
     config_report_ editedRecord{}; // zeroed: its reserved bytes go to the unit and into files
     bool isConnected = false;
     Editing editState = Editing::NoUnit;
     Notice unitNotice = Notice::None;
     EditHistory history;
+    bool keepHistoryOnReadBack = false;
     int gestureCount = 0;
     int gesture = 0; // the drag under way, or 0
 };

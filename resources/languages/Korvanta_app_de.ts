@@ -304,6 +304,10 @@ Wenn Sie selbst aus dem Quellcode gebaut haben, installieren Sie die Regel dort 
         <source>Сброс настроек</source>
         <translation>Werkseinstellungen</translation>
     </message>
+    <message>
+        <source>Изменение не дошло до педалей: они переподключились. Окно показывает то, что хранят педали.</source>
+        <translation>Die Änderung hat die Pedale nicht erreicht: Sie wurden neu verbunden. Das Fenster zeigt, was in den Pedalen gespeichert ist.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>

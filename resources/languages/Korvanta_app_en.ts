@@ -304,6 +304,10 @@ After a build from source, install the rule there and apply it:</translation>
         <source>Сброс настроек</source>
         <translation>Factory reset</translation>
     </message>
+    <message>
+        <source>Изменение не дошло до педалей: они переподключились. Окно показывает то, что хранят педали.</source>
+        <translation>The change did not reach the pedals: they reconnected. The window shows what the pedals hold.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>

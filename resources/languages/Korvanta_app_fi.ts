@@ -304,6 +304,10 @@ Jos käänsit ohjelman itse lähdekoodista, asenna sääntö sinne ja ota se kä
         <source>Сброс настроек</source>
         <translation>Tehdasasetukset</translation>
     </message>
+    <message>
+        <source>Изменение не дошло до педалей: они переподключились. Окно показывает то, что хранят педали.</source>
+        <translation>Muutos ei päätynyt polkimiin: ne kytkeytyivät uudelleen. Ikkuna näyttää polkimiin tallennetut asetukset.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>

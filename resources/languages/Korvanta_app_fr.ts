@@ -304,6 +304,10 @@ Si vous avez compilé depuis les sources, installez la règle à cet endroit et 
         <source>Сброс настроек</source>
         <translation>Réglages d'usine</translation>
     </message>
+    <message>
+        <source>Изменение не дошло до педалей: они переподключились. Окно показывает то, что хранят педали.</source>
+        <translation>La modification n&apos;a pas atteint les pédales : elles se sont reconnectées. La fenêtre montre ce que contiennent les pédales.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>

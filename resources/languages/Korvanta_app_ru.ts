@@ -299,6 +299,9 @@
         <source>Сброс настроек</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Изменение не дошло до педалей: они переподключились. Окно показывает то, что хранят педали.</source>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>

@@ -76,7 +76,8 @@ struct WindowFixture {
     bool start()
     {
         construct();
-        return QTest::qWaitFor([&] { return window->statusBar()->currentMessage().contains("FW"); }, 20000);
+        // The not-connected notice goes once the window knows of the connection.
+        return QTest::qWaitFor([&] { return !child("label_connection")->isVisibleTo(window.get()); }, 20000);
     }
 
     // Against a simulated unit (a new one unless given), once its

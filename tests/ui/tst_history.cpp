@@ -315,7 +315,7 @@ void HistoryTest::resetKeepsWhatBelongsToTheUnit()
         QCOMPARE(pin, uint16_t(0));
     for (uint16_t pin : {held.gas_high, held.brake_high, held.clutch_high})
         QCOMPARE(pin, FULL_SCALE);
-    const QVector<quint16> linear = knotsOf(CURVE_PRESETS[PresetLinear]);
+    const QVector<quint16> linear = knotsOf(CURVE_PRESET_TABLE[PresetLinear].knots);
     QCOMPARE(knotsOf(held.curve_1), linear);
     QCOMPARE(knotsOf(held.curve_2), linear);
     QCOMPARE(knotsOf(held.curve_3), linear);

@@ -145,9 +145,9 @@ void LiveTest::languageButtonsStayEnabled()
 
 void LiveTest::statusTextFollowsConnectionAndFirmware()
 {
-    // Composed at connection time from the empty record...
-    QCOMPARE(f->status(), connectedText(1));
-    // ...and again once the unit's record brings its own firmware version.
+    // No firmware is named before the unit's record is in...
+    QCOMPARE(f->status(), disconnectedText);
+    // ...and then the one that record brings.
     config_report_ c = unitRecord();
     c.fw_minor = 4;
     f->deliver(c);
@@ -187,7 +187,7 @@ void LiveTest::trueReportWhileConnectedKeepsTheRecord()
     config_report_ c = unitRecord();
     c.clutch_enabled = 2;
     f->ready(c);
-    QCOMPARE(f->clutchBox()->checkState(), Qt::Unchecked);
+    QCOMPARE(f->clutchBox()->checkState(), Qt::PartiallyChecked);
     const qint64 picture = shownPicture(*f);
     QSignalSpy sent(f->window.get(), &MainThread::putConfigPacket);
 
@@ -195,10 +195,13 @@ void LiveTest::trueReportWhileConnectedKeepsTheRecord()
     f->connected(true);
     QVERIFY(sameBytes(f->config(), c));
     QCOMPARE(shownPicture(*f), picture);
-    QCOMPARE(f->status(), connectedText(9));
-    // Any non-zero flag checks the box on connection, without sending.
-    QCOMPARE(f->clutchBox()->checkState(), Qt::Checked);
+    // Another open may be another unit: its firmware is named once its record is in.
+    QCOMPARE(f->status(), disconnectedText);
+    // A flag the window cannot show stays unknown, and nothing is sent.
+    QCOMPARE(f->clutchBox()->checkState(), Qt::PartiallyChecked);
     QCOMPARE(sent.count(), 0);
+    f->deliver(c);
+    QCOMPARE(f->status(), connectedText(9));
 }
 
 void LiveTest::losingTheUnitWhileAProfileIsEdited_data()

@@ -26,9 +26,9 @@ const char *const pedalNames[3] = {"Throttle", "Brake", "Clutch"};
 config_report_ markerRecord()
 {
     config_report_ c = unitRecord();
-    std::copy(std::begin(CURVE_PRESETS[PresetLinear]), std::end(CURVE_PRESETS[PresetLinear]), c.curve_1);
-    std::copy(std::begin(CURVE_PRESETS[PresetInverse]), std::end(CURVE_PRESETS[PresetInverse]), c.curve_2);
-    std::copy(std::begin(CURVE_PRESETS[PresetTg]), std::end(CURVE_PRESETS[PresetTg]), c.curve_3);
+    std::copy(std::begin(CURVE_PRESET_TABLE[PresetLinear].knots), std::end(CURVE_PRESET_TABLE[PresetLinear].knots), c.curve_1);
+    std::copy(std::begin(CURVE_PRESET_TABLE[PresetInverse].knots), std::end(CURVE_PRESET_TABLE[PresetInverse].knots), c.curve_2);
+    std::copy(std::begin(CURVE_PRESET_TABLE[PresetTg].knots), std::end(CURVE_PRESET_TABLE[PresetTg].knots), c.curve_3);
     c.gas_smoothing = c.brake_smoothing = c.clutch_smoothing = 0;
     c.clutch_enabled = 1;
     return c;

@@ -17,8 +17,8 @@ private slots:
     void unknownSmoothingLevelChecksNothing();
     void profileIndexOutOfRange_data();
     void profileIndexOutOfRange();
-    void clutchFlagOtherThanOneShowsUnchecked_data();
-    void clutchFlagOtherThanOneShowsUnchecked();
+    void clutchFlagOtherThanOneShowsUnknown_data();
+    void clutchFlagOtherThanOneShowsUnknown();
     void recordFromTheUnitIsNotEchoed();
     void refreshKeepsTheEditedProfile_data();
     void refreshKeepsTheEditedProfile();
@@ -131,7 +131,8 @@ void SyncTest::profileIndexOutOfRange_data()
     QTest::addColumn<int>("shown");
     QTest::addColumn<int>("gathered");
     QTest::newRow("2 is in range") << 2 << 2 << 2;
-    QTest::newRow("3") << 3 << -1 << 255;
+    // Shown as no profile, and sent back as the unit's.
+    QTest::newRow("3") << 3 << -1 << 3;
     QTest::newRow("255") << 255 << -1 << 255;
 }
 
@@ -147,27 +148,38 @@ void SyncTest::profileIndexOutOfRange()
     QCOMPARE(int(gatherAndSend().brake_profile), gathered);
 }
 
-void SyncTest::clutchFlagOtherThanOneShowsUnchecked_data()
+void SyncTest::clutchFlagOtherThanOneShowsUnknown_data()
 {
     QTest::addColumn<int>("flag");
-    QTest::addColumn<bool>("checked");
-    QTest::newRow("0") << 0 << false;
-    QTest::newRow("1") << 1 << true;
-    QTest::newRow("2") << 2 << false;
-    QTest::newRow("255") << 255 << false;
+    QTest::addColumn<int>("shown"); // Qt::CheckState
+    QTest::newRow("0") << 0 << int(Qt::Unchecked);
+    QTest::newRow("1") << 1 << int(Qt::Checked);
+    QTest::newRow("2") << 2 << int(Qt::PartiallyChecked);
+    QTest::newRow("255") << 255 << int(Qt::PartiallyChecked);
 }
 
-void SyncTest::clutchFlagOtherThanOneShowsUnchecked()
+void SyncTest::clutchFlagOtherThanOneShowsUnknown()
 {
     QFETCH(int, flag);
-    QFETCH(bool, checked);
+    QFETCH(int, shown);
     config_report_ c = unitRecord();
     c.clutch_enabled = static_cast<uint8_t>(flag);
     // Delivered after the connection report, which checks the box for any
     // non-zero flag; the refresh then decides.
     f->ready(c);
-    QCOMPARE(f->clutchBox()->checkState() == Qt::Checked, checked);
-    QCOMPARE(int(gatherAndSend().clutch_enabled), checked ? 1 : 0);
+    QCOMPARE(int(f->clutchBox()->checkState()), shown);
+    // Another change keeps the unit's flag.
+    QCOMPARE(int(gatherAndSend().clutch_enabled), flag);
+    QSignalSpy sent(f->window.get(), &MainThread::putConfigPacket);
+    f->combo("comboBox_gas_profile")->setCurrentIndex(0);
+    QVERIFY(!sent.isEmpty());
+    QCOMPARE(int(sentRecord(sent, sent.count() - 1).clutch_enabled), flag);
+    // A click decides: from unknown it switches the clutch on, and then the box has two states.
+    QTest::mouseClick(f->clutchBox(), Qt::LeftButton);
+    const int expected = flag == 1 ? 0 : 1;
+    QCOMPARE(int(sentRecord(sent, sent.count() - 1).clutch_enabled), expected);
+    QTest::mouseClick(f->clutchBox(), Qt::LeftButton);
+    QCOMPARE(int(sentRecord(sent, sent.count() - 1).clutch_enabled), 1 - expected);
 }
 
 void SyncTest::recordFromTheUnitIsNotEchoed()
