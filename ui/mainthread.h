@@ -56,6 +56,8 @@ public:
 
     // The record as the window holds it (tests and benchmarks read it).
     const config_report_ &config() const;
+    // The record model, for parts made outside the window (a file offered at start).
+    UnitRecord &unitRecord() const { return *record; }
     // Replaces the dialogs of the file slots (tests answer them); null restores the Qt dialogs.
     void setFileDialogs(std::unique_ptr<FileDialogs> dialogs);
     // Marks the window title as a simulated pedal set (the demo).
