@@ -30,7 +30,8 @@ QString fieldName(const ConfigValueOutOfRange &v)
     case Kind::Profile: return axis + QStringLiteral("_profile");
     case Kind::Smoothing: return axis + QStringLiteral("_smoothing");
     case Kind::ClutchFlag: return QStringLiteral("clutch_enabled");
-    case Kind::Knot: return QStringLiteral("curve_%1 knot %2").arg(v.axis + 1).arg(v.knot + 1);
+    case Kind::Knot:
+        return QStringLiteral("curve_%1 knot %2").arg(QString::number(v.axis + 1), QString::number(v.knot + 1));
     }
     return QString();
 }
@@ -48,9 +49,8 @@ ApplyFileVerdict checkApplyFile(const QString &path)
         return verdict(ExitUsageOrFile, QStringLiteral("Unable to read %1: %2.").arg(path, error));
     case ConfigFileRefusal::WrongSize:
         return verdict(ExitFileRefused, QStringLiteral("%1 holds %2 bytes, not the %3 of a configuration file.")
-                                            .arg(path)
-                                            .arg(check.size)
-                                            .arg(sizeof(config_report_)));
+                                            .arg(path, QString::number(check.size),
+                                                 QString::number(sizeof(config_report_))));
     case ConfigFileRefusal::WrongFraming:
         return verdict(ExitFileRefused,
                        QStringLiteral("%1 is not a configuration file (its block framing is wrong).").arg(path));
@@ -61,7 +61,7 @@ ApplyFileVerdict checkApplyFile(const QString &path)
     if (!check.outOfRange.empty()) {
         QStringList found;
         for (const ConfigValueOutOfRange &v : check.outOfRange)
-            found << QStringLiteral("%1 %2").arg(fieldName(v)).arg(v.value);
+            found << QStringLiteral("%1 %2").arg(fieldName(v), QString::number(v.value));
         return verdict(ExitFileRefused, QStringLiteral("%1 holds values outside the unit's ranges: %2.")
                                             .arg(path, found.join(QStringLiteral(", "))));
     }

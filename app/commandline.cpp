@@ -101,15 +101,13 @@ CommandLineRequest CommandLine::parse(const QStringList &arguments)
         return failed(QStringLiteral("Give only one of --dump, --apply and --monitor."));
     if (parser.isSet(o.timeout) && !parseSeconds(parser.value(o.timeout), r.timeoutSeconds))
         return failed(QStringLiteral("--timeout needs a number of seconds above 0 and up to %1, not '%2'.")
-                          .arg(LongestWaitSeconds, 0, 'f', 0)
-                          .arg(parser.value(o.timeout)));
+                          .arg(QString::number(LongestWaitSeconds, 'f', 0), parser.value(o.timeout)));
     if (parser.isSet(o.seconds)) {
         if (!parser.isSet(o.monitor))
             return failed(QStringLiteral("--seconds goes only with --monitor."));
         if (!parseSeconds(parser.value(o.seconds), r.seconds))
             return failed(QStringLiteral("--seconds needs a number of seconds above 0 and up to %1, not '%2'.")
-                              .arg(LongestWaitSeconds, 0, 'f', 0)
-                              .arg(parser.value(o.seconds)));
+                              .arg(QString::number(LongestWaitSeconds, 'f', 0), parser.value(o.seconds)));
     }
     if (parser.isSet(o.dump)) {
         r.mode = CommandLineRequest::Mode::Dump;
@@ -137,11 +135,8 @@ QString CommandLine::helpText()
                             "  %3  no pedal unit within the time-out (no file written)\n"
                             "  %4  file refused (nothing sent)\n"
                             "  %5  the unit did not confirm, or the read-back differs from the file\n")
-                 .arg(ExitDone)
-                 .arg(ExitUsageOrFile)
-                 .arg(ExitNoUnit)
-                 .arg(ExitFileRefused)
-                 .arg(ExitNotConfirmed);
+                 .arg(QString::number(ExitDone), QString::number(ExitUsageOrFile), QString::number(ExitNoUnit),
+                      QString::number(ExitFileRefused), QString::number(ExitNotConfirmed));
 }
 
 QString CommandLine::versionText()

@@ -3,13 +3,15 @@
 #include "app/commandrunner.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QSaveFile>
-#include <QTextStream>
 
 #include <atomic>
 #include <csignal>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 
 #include "app/applyfilecheck.h"
@@ -20,8 +22,6 @@
 #define NOMINMAX
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
-
-#include <cstdio>
 #endif
 
 namespace {
@@ -55,6 +55,45 @@ bool sameSettings(const config_report_ &a, const config_report_ &b)
     return equalButSequenceAndCrc(x, y);
 }
 
+// Writes all of `bytes`, however the device splits them; false on the first
+// failed write (the device keeps the reason).
+bool writeAll(QIODevice &device, const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const qint64 written = device.write(data, left);
+        if (written <= 0)
+            return false;
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+// Replaces `path` with `bytes` only once every byte is on disk. Unbuffered:
+// a buffered QSaveFile learns of a short write only inside commit(), and
+// commits the truncated copy all the same.
+bool writeFileWhole(const QString &path, const QByteArray &bytes, QString *reason)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        *reason = file.errorString();
+        return false;
+    }
+    // Dropping the QSaveFile without commit removes the partial copy.
+    if (!writeAll(file, bytes) || !file.commit()) {
+        *reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QString outputFailure(const QIODevice &device)
+{
+    return QStringLiteral("Unable to write to standard output: %1.").arg(device.errorString());
+}
+
 #ifdef _WIN32
 bool handleUsable(DWORD which)
 {
@@ -79,9 +118,9 @@ void useParentConsole()
 
 } // namespace
 
-CommandRunner::CommandRunner(const CommandLineRequest &request_, std::unique_ptr<HidLink> link_, QTextStream &out_,
-                             QTextStream &err_, QObject *parent)
-    : QObject(parent), request(request_), link(std::move(link_)), out(out_), err(err_)
+CommandRunner::CommandRunner(const CommandLineRequest &request_, std::unique_ptr<HidLink> link_,
+                             const CommandStreams &streams_, QObject *parent)
+    : QObject(parent), request(request_), link(std::move(link_)), streams(streams_)
 {
     // Coarse timers may fire up to 5 % early; a time-out is a promise to the script.
     waitTimer.setTimerType(Qt::PreciseTimer);
@@ -237,14 +276,10 @@ void CommandRunner::configUnreadable()
 
 void CommandRunner::dumpConfig(const config_report_ &config)
 {
-    QSaveFile file(request.file);
-    if (!file.open(QIODevice::WriteOnly)) {
-        finish(ExitUsageOrFile, QStringLiteral("Unable to write %1: %2.").arg(request.file, file.errorString()));
-        return;
-    }
-    const qint64 size = qint64(sizeof config);
-    if (file.write(reinterpret_cast<const char *>(&config), size) != size || !file.commit()) {
-        finish(ExitUsageOrFile, QStringLiteral("Unable to write %1: %2.").arg(request.file, file.errorString()));
+    const QByteArray bytes(reinterpret_cast<const char *>(&config), int(sizeof config));
+    QString reason;
+    if (!writeFileWhole(request.file, bytes, &reason)) {
+        finish(ExitUsageOrFile, QStringLiteral("Unable to write %1: %2.").arg(request.file, reason));
         return;
     }
     finish(ExitDone);
@@ -281,15 +316,13 @@ void CommandRunner::printLine()
     }
     if (phase != Phase::Monitoring || !liveSeen)
         return;
-    out << QStringLiteral("throttle raw %1 out %2, brake raw %3 out %4, clutch raw %5 out %6")
-               .arg(live.raw[0])
-               .arg(live.output[0])
-               .arg(live.raw[1])
-               .arg(live.output[1])
-               .arg(live.raw[2])
-               .arg(live.output[2])
-        << '\n';
-    out.flush();
+    const auto n = [](uint16_t v) { return QString::number(v); };
+    const QString line = QStringLiteral("throttle raw %1 out %2, brake raw %3 out %4, clutch raw %5 out %6\n")
+                             .arg(n(live.raw[0]), n(live.output[0]), n(live.raw[1]), n(live.output[1]),
+                                  n(live.raw[2]), n(live.output[2]));
+    // A script reading the lines has gone, or the disk is full: nobody sees them.
+    if (!writeAll(*streams.out, line.toLatin1()))
+        finish(ExitUsageOrFile, outputFailure(*streams.out));
 }
 
 void CommandRunner::waitExpired()
@@ -338,10 +371,9 @@ void CommandRunner::finish(int exitCode, const QString &sentence)
     waitTimer.stop();
     lineTimer.stop();
     monitorEnd.stop();
-    if (!sentence.isEmpty()) {
-        err << sentence << '\n';
-        err.flush();
-    }
+    // Should standard error fail too, the exit code is all that is left.
+    if (!sentence.isEmpty())
+        writeAll(*streams.err, (sentence + QLatin1Char('\n')).toLocal8Bit());
     stopWorker();
     emit finished(code);
 }
@@ -352,18 +384,28 @@ int runCommandLine(int argc, char **argv, const std::function<std::unique_ptr<Hi
     useParentConsole();
 #endif
     QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
+    // Unbuffered on the descriptors, so every failed write is seen where it happens.
+    QFile in, out, err;
+    in.open(fileno(stdin), QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle);
+    out.open(fileno(stdout), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle);
+    err.open(fileno(stderr), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle);
+    const CommandStreams streams{&in, &out, &err};
+    const auto say = [&err](const QString &sentence) {
+        writeAll(err, (sentence + QLatin1Char('\n')).toLocal8Bit());
+    };
     const CommandLineRequest request = CommandLine::parse(QCoreApplication::arguments());
     switch (request.mode) {
     case CommandLineRequest::Mode::Help:
-        out << CommandLine::helpText();
-        return ExitDone;
-    case CommandLineRequest::Mode::Version:
-        out << CommandLine::versionText();
-        return ExitDone;
+    case CommandLineRequest::Mode::Version: {
+        const QString text =
+            request.mode == CommandLineRequest::Mode::Help ? CommandLine::helpText() : CommandLine::versionText();
+        if (writeAll(out, text.toLocal8Bit()))
+            return ExitDone;
+        say(outputFailure(out));
+        return ExitUsageOrFile;
+    }
     case CommandLineRequest::Mode::Error:
-        err << request.error << '\n';
+        say(request.error);
         return ExitUsageOrFile;
     default:
         break;
@@ -372,7 +414,7 @@ int runCommandLine(int argc, char **argv, const std::function<std::unique_ptr<Hi
         std::signal(SIGINT, onInterrupt);
         std::signal(SIGTERM, onInterrupt);
     }
-    CommandRunner runner(request, makeLink(), out, err);
+    CommandRunner runner(request, makeLink(), streams);
     QObject::connect(&runner, &CommandRunner::finished, &app, [](int code) { QCoreApplication::exit(code); });
     runner.start();
     if (runner.isFinished())

@@ -18,15 +18,22 @@
 #include "device/metatypes.h"
 #include "device/packets.h"
 
-class QTextStream;
+class QIODevice;
 class Worker;
+
+// Where the command line reads and writes: the process's standard streams,
+// or buffers in the tests.
+struct CommandStreams {
+    QIODevice *in = nullptr;    // --apply -
+    QIODevice *out = nullptr;   // the monitor's lines, --dump -
+    QIODevice *err = nullptr;   // the one sentence of a failure
+};
 
 class CommandRunner : public QObject {
     Q_OBJECT
 public:
-    // `out` takes the monitor's lines, `err` the one sentence of a failure.
-    CommandRunner(const CommandLineRequest &request, std::unique_ptr<HidLink> link, QTextStream &out,
-                  QTextStream &err, QObject *parent = nullptr);
+    CommandRunner(const CommandLineRequest &request, std::unique_ptr<HidLink> link, const CommandStreams &streams,
+                  QObject *parent = nullptr);
     ~CommandRunner() override;
 
     // Checks what can be checked without the unit, then starts the worker;
@@ -64,8 +71,7 @@ private:
 
     CommandLineRequest request;
     std::unique_ptr<HidLink> link;
-    QTextStream &out;
-    QTextStream &err;
+    CommandStreams streams;
     std::unique_ptr<Worker> worker;
     // The worker's loop: no event loop of its own to quit, and the join
     // orders the loop's last steps before the worker goes.

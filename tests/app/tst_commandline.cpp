@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The headless modes: options, exit codes and what the unit holds, in-process and as programs with no display.
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -80,18 +81,36 @@ struct Outcome {
     QString err;
 };
 
-Outcome run(const QStringList &options, std::unique_ptr<HidLink> link)
+// A device every write to fails, as a full disk or a closed pipe does.
+class FullDevice : public QIODevice {
+public:
+    FullDevice() { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64) override
+    {
+        setErrorString(QStringLiteral("No space left on device"));
+        return -1;
+    }
+};
+
+Outcome run(const QStringList &options, std::unique_ptr<HidLink> link, QIODevice *out = nullptr)
 {
     Outcome o;
     const CommandLineRequest request = CommandLine::parse(QStringList{"Korvanta_app"} + options);
-    QTextStream out(&o.out);
-    QTextStream err(&o.err);
-    CommandRunner runner(request, std::move(link), out, err);
+    QBuffer in, outBuffer, err;
+    in.open(QIODevice::ReadOnly);
+    outBuffer.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    CommandRunner runner(request, std::move(link), CommandStreams{&in, out ? out : &outBuffer, &err});
     QSignalSpy finished(&runner, &CommandRunner::finished);
     runner.start();
     if (!runner.isFinished())
         finished.wait(Patience);
     o.code = runner.isFinished() ? runner.exitCode() : -1;
+    o.out = QString::fromLocal8Bit(outBuffer.data());
+    o.err = QString::fromLocal8Bit(err.data());
     return o;
 }
 
@@ -156,16 +175,31 @@ struct ProcessOutcome {
     qint64 elapsedMs = 0;
 };
 
-ProcessOutcome runProgram(const QString &program, const QStringList &arguments)
+// What a program run gets besides its arguments.
+struct ProgramSetup {
+    QString outputFile;                 // standard output goes there instead of to the test
+    QByteArray input;                   // standard input
+    QList<QPair<QString, QString>> env; // set on top of the environment without a display
+};
+
+ProcessOutcome runProgram(const QString &program, const QStringList &arguments, const ProgramSetup &setup = {})
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QLatin1String(name));
+    for (const auto &variable : setup.env)
+        env.insert(variable.first, variable.second);
     p.setProcessEnvironment(env);
+    if (!setup.outputFile.isEmpty())
+        p.setStandardOutputFile(setup.outputFile);
     QElapsedTimer clock;
     clock.start();
     p.start(program, arguments);
+    if (p.waitForStarted(Patience)) {
+        p.write(setup.input);
+        p.closeWriteChannel();
+    }
     ProcessOutcome o;
     if (!p.waitForFinished(Patience) || p.exitStatus() != QProcess::NormalExit) {
         p.kill();
@@ -207,6 +241,9 @@ private slots:
     void dumpWithoutUnitWritesNothing_data();
     void dumpWithoutUnitWritesNothing();
     void dumpRefusesToReplaceWhatIsNoRegularFile();
+    void dumpOnAFullDiskKeepsTheOldFile();
+    void pathsComeOutAsGiven_data();
+    void pathsComeOutAsGiven();
 
     void applySendsTheFileAndReadsItBack();
     void applyRefusesBadFilesAndSendsNothing_data();
@@ -219,9 +256,12 @@ private slots:
     void monitorPrintsLinesForTheSeconds();
     void monitorEndsWithTwo_data();
     void monitorEndsWithTwo();
+    void monitorStopsWhenItsLinesCannotBeWritten();
 
     void programsRunWithoutDisplay();
     void demoDumpsAndAppliesWithoutDisplay();
+    void outputThatCannotBeWrittenEndsWithOne_data();
+    void outputThatCannotBeWrittenEndsWithOne();
 
 private:
     QString path(const QString &name) const { return tmp.filePath(name); }
@@ -390,6 +430,77 @@ void TestCommandLine::dumpRefusesToReplaceWhatIsNoRegularFile()
     const Outcome missing = run({"--dump", path("no-such-folder/x.kcf")}, unit);
     QCOMPARE(missing.code, int(ExitUsageOrFile));
     QVERIFY2(oneSentence(missing.err), qPrintable(missing.err));
+}
+
+void TestCommandLine::dumpOnAFullDiskKeepsTheOldFile()
+{
+    if (::geteuid() != 0)
+        QSKIP("a full disk is a small tmpfs here, and only root may mount one");
+    const QString disk = path("full-disk");
+    QVERIFY(QDir().mkpath(disk));
+    QProcess mount;
+    mount.start(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=12k", "tmpfs", disk});
+    if (!mount.waitForFinished(Patience) || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0)
+        QSKIP("this machine refuses to mount a tmpfs (a container without the right to)");
+    struct Unmount {
+        QString where;
+        ~Unmount() { QProcess::execute(QStringLiteral("umount"), {where}); }
+    } unmount{disk};
+
+    const QString file = disk + QStringLiteral("/setup.kcf");
+    const QByteArray old = bytesOf(unitRecord());
+    QVERIFY(writeFile(file, old));
+    {
+        // Whatever room is left goes to a filler.
+        QFile filler(disk + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) > 0) {
+        }
+    }
+    auto unit = std::make_shared<SimulatedPedalUnit>();
+    unit->setConfig(unusualConfig());
+    const Outcome o = run({"--dump", file}, unit);
+    QCOMPARE(o.code, int(ExitUsageOrFile));
+    QVERIFY2(oneSentence(o.err) && o.err.contains(file), qPrintable(o.err));
+    QCOMPARE(readFile(file), old);
+    // No partial copy is left beside it.
+    QCOMPARE(QDir(disk).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{"filler", "setup.kcf"}));
+}
+
+void TestCommandLine::pathsComeOutAsGiven_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("name");     // under the temporary folder
+    QTest::addColumn<QByteArray>("bytes"); // written there first, unless empty
+    QTest::addColumn<int>("code");
+
+    const QByteArray good = bytesOf(unusualConfig());
+    QTest::newRow("short file") << "--apply" << "short-%2-%1.kcf" << good.left(100) << int(ExitFileRefused);
+    QTest::newRow("framing") << "--apply" << "framing-%1%2.kcf" << QByteArray(192, '\0') << int(ExitFileRefused);
+    config_report_ range = unusualConfig();
+    range.gas_high = 5000;
+    QTest::newRow("out of range") << "--apply" << "range-%2.kcf" << bytesOf(range) << int(ExitFileRefused);
+    QTest::newRow("missing") << "--apply" << "missing-%1-%2.kcf" << QByteArray() << int(ExitUsageOrFile);
+    QTest::newRow("no folder") << "--dump" << "no-%2-folder/%1.kcf" << QByteArray() << int(ExitUsageOrFile);
+}
+
+void TestCommandLine::pathsComeOutAsGiven()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, code);
+    const QString file = path(name);
+    if (!bytes.isEmpty())
+        QVERIFY(writeFile(file, bytes));
+    auto unit = std::make_shared<SimulatedPedalUnit>();
+    const Outcome o = run({mode, file}, unit);
+    QCOMPARE(o.code, code);
+    const QString named = mode == "--dump" ? QFileInfo(file).absolutePath() : file;
+    QVERIFY2(oneSentence(o.err) && o.err.contains(named), qPrintable(o.err));
+    QCOMPARE(unit->openCount(), 0u);
 }
 
 void TestCommandLine::applySendsTheFileAndReadsItBack()
@@ -602,6 +713,17 @@ void TestCommandLine::monitorEndsWithTwo()
     QVERIFY2(oneSentence(o.err) && o.err.contains(says), qPrintable(o.err));
 }
 
+void TestCommandLine::monitorStopsWhenItsLinesCannotBeWritten()
+{
+    auto unit = std::make_shared<SimulatedPedalUnit>();
+    FullDevice full;
+    // Without --seconds: only the failed write ends it.
+    const Outcome o = run({"--monitor"}, std::make_unique<FaultyLink>(unit, Fault::None), &full);
+    QCOMPARE(o.code, int(ExitUsageOrFile));
+    QVERIFY2(oneSentence(o.err) && o.err.contains("standard output") && o.err.contains("No space left"),
+             qPrintable(o.err));
+}
+
 void TestCommandLine::programsRunWithoutDisplay()
 {
     for (const QString &program : {realProgram(), demoProgram()}) {
@@ -651,6 +773,32 @@ void TestCommandLine::demoDumpsAndAppliesWithoutDisplay()
     QVERIFY(!lines.isEmpty());
     for (const QString &line : lines)
         QVERIFY2(monitorLine.match(line).hasMatch(), qPrintable(line));
+}
+
+void TestCommandLine::outputThatCannotBeWrittenEndsWithOne_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    for (const QString &program : {realProgram(), demoProgram()}) {
+        const QString name = QFileInfo(program).fileName();
+        QTest::addRow("%s --help", qPrintable(name)) << program << QStringList{"--help"};
+        QTest::addRow("%s --version", qPrintable(name)) << program << QStringList{"--version"};
+    }
+    // Long enough that only the failed write can end it in time.
+    QTest::newRow("demo --monitor") << demoProgram() << QStringList{"--monitor", "--seconds", "600"};
+}
+
+void TestCommandLine::outputThatCannotBeWrittenEndsWithOne()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full on this system");
+    ProgramSetup setup;
+    setup.outputFile = QStringLiteral("/dev/full");
+    const ProcessOutcome o = runProgram(program, arguments, setup);
+    QCOMPARE(o.code, int(ExitUsageOrFile));
+    QVERIFY2(oneSentence(o.err) && o.err.contains("standard output"), qPrintable(o.err));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
