@@ -14,14 +14,14 @@ Calibration::Calibration(RecordView &view, UnitRecord &record, QWidget *dialogPa
 {
     // The record the pins were proposed for may be gone.
     connect(&record, &UnitRecord::stateChanged, this, [this] {
-        if (!this->record.editable())
-            close();
+        if (!this->record.editingAllowed())
+            abandon();
     });
 }
 
-void Calibration::start(Pedal which)
+void Calibration::openFor(Pedal which)
 {
-    if (!record.editable() || dialog)
+    if (!record.editingAllowed() || dialog)
         return;
     pedal = which;
     const AxisCalibrationWidget *axis = view.controls(pedal).axis;
@@ -49,13 +49,21 @@ void Calibration::start(Pedal which)
     d->open();
 }
 
-void Calibration::takeSensors(const PedalTriple &raw)
+void Calibration::takeRawValues(const PedalTriple &raw)
 {
     if (dialog)
         dialog->addSample(raw[pedal]);
 }
 
-void Calibration::close()
+void Calibration::takeSamples(const SensorSamples &samples)
+{
+    if (!dialog)
+        return;
+    for (const PedalTriple &raw : samples.raw)
+        dialog->addSample(raw[pedal]);
+}
+
+void Calibration::abandon()
 {
     if (dialog)
         dialog->reject();

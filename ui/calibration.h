@@ -20,11 +20,13 @@ public:
     Calibration(RecordView &view, UnitRecord &record, QWidget *dialogParent);
 
     // Opens the dialog for the pedal, unless one is open or nothing may be edited.
-    void start(Pedal pedal);
-    // The raw values of the live report, for the pedal being calibrated.
-    void takeSensors(const PedalTriple &raw);
+    void openFor(Pedal pedal);
+    // The raw values of a live report, for the pedal being calibrated.
+    void takeRawValues(const PedalTriple &raw);
+    // Every report's raw values of a pass, so that a quick press's peak counts.
+    void takeSamples(const SensorSamples &samples);
     // What the capture was for is gone: the pins go back and nothing is sent.
-    void close();
+    void abandon();
     // How long a capture watches the pedal (tests shorten it).
     void setCaptureTime(int milliseconds) { captureMs = milliseconds; }
 

@@ -75,7 +75,7 @@ void ConfigFiles::setDialogs(std::unique_ptr<FileDialogs> given)
     dialogs = given ? std::move(given) : std::make_unique<FileDialogs>();
 }
 
-void ConfigFiles::save()
+void ConfigFiles::saveRecord()
 {
     // Taken before the dialog: should the unit leave while it is open, the
     // window empties, and the file must still get what was shown.
@@ -120,7 +120,7 @@ void ConfigFiles::save()
         dialogs->information(parent, T::tr("Unable to open file"), file.errorString());
 }
 
-void ConfigFiles::load()
+void ConfigFiles::loadRecord()
 {
     const QString fileName = dialogs->getOpenFileName(parent, T::tr("Open Config File"), configFileFilter());
     if (fileName.isEmpty())
@@ -144,12 +144,12 @@ void ConfigFiles::load()
         return;
     // The dialogs wait for the user, the unit does not: what is sent now must
     // go to the unit whose record the window shows.
-    if (!record.editable()) {
+    if (!record.editingAllowed()) {
         dialogs->information(parent, notLoaded, T::tr("Педали не подключены"));
         return;
     }
     // The firmware number is the unit's, whatever unit the file came from.
     config_report_ next = *loaded;
-    next.fw_minor = record.unit().fw_minor;
+    next.fw_minor = record.unitHolds().fw_minor;
     record.replace(next);
 }

@@ -16,8 +16,8 @@ public:
 
     // Replaces the dialogs (tests answer them); null restores the Qt dialogs.
     void setDialogs(std::unique_ptr<FileDialogs> dialogs);
-    void save();
-    void load();
+    void saveRecord();
+    void loadRecord();
 
 private:
     UnitRecord &record;

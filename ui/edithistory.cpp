@@ -2,7 +2,7 @@
 // The changes sent to the unit, for undo and redo.
 #include "ui/edithistory.h"
 
-void EditHistory::record(const config_report_ &before, const config_report_ &after, int gesture)
+void EditHistory::addStep(const config_report_ &before, const config_report_ &after, int gesture)
 {
     steps.resize(index);
     if (gesture != 0 && !steps.empty() && steps.back().gesture == gesture) {
@@ -25,7 +25,7 @@ const config_report_ &EditHistory::redo()
     return steps[index++].after;
 }
 
-void EditHistory::clear()
+void EditHistory::forget()
 {
     steps.clear();
     index = 0;

@@ -20,13 +20,13 @@ InactivityBanner::InactivityBanner(QStatusBar *statusBar)
     banner->setObjectName(QStringLiteral("banner_inactivity"));
 }
 
-void InactivityBanner::show(int millisecondsLeft)
+void InactivityBanner::warn(int millisecondsLeft)
 {
     left = qMax(1, millisecondsLeft);
     retranslate();
 }
 
-void InactivityBanner::hide()
+void InactivityBanner::clearWarning()
 {
     left = 0;
     banner->setText(QString());

@@ -12,8 +12,8 @@ class InactivityBanner : public QObject {
 public:
     explicit InactivityBanner(QStatusBar *statusBar);
 
-    void show(int millisecondsLeft);
-    void hide();
+    void warn(int millisecondsLeft);
+    void clearWarning();
     void retranslate();
 
 private:

@@ -133,9 +133,9 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
     ui->checkBox_spacer2->hide();
 
     // The record model is the only way to the unit; the window shows what it holds.
-    connect(record, &UnitRecord::send, this, &MainThread::putConfigPacket);
+    connect(record, &UnitRecord::sendToUnit, this, &MainThread::putConfigPacket);
     connect(record, &UnitRecord::changed, this, [this](UnitRecord::Fields fields) { showRecord(fields); });
-    connect(record, &UnitRecord::stateChanged, this, [this] { view->setEditable(record->editable()); });
+    connect(record, &UnitRecord::stateChanged, this, [this] { view->setEditable(record->editingAllowed()); });
     connect(view, &RecordView::editorMoved, this, &MainThread::editorMoved);
     connect(presence, &Presence::pedalMoved, this, &MainThread::pedalMoved);
     connect(ui->comboBox_CurrProfile, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -156,7 +156,7 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
     for (size_t i = 0; i < PedalCount; ++i) {
         const Pedal pedal = static_cast<Pedal>(i);
         connect(view->controls(i).calibrateButton, &QPushButton::clicked, this,
-                [this, pedal] { calibration->start(pedal); });
+                [this, pedal] { calibration->openFor(pedal); });
     }
     connect(ui->pushButton_reset, &QPushButton::clicked, this, &MainThread::confirmFactoryReset);
     files = std::make_unique<ConfigFiles>(*record, this);
@@ -174,12 +174,16 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
     empty_config();
     refreshAllConfigs();
     // Nothing may be edited before the unit is connected and has sent its record.
-    view->setEditable(record->editable());
+    view->setEditable(record->editingAllowed());
 
     workerThread = new QThread;
     worker = new Worker(std::move(link));
     worker->moveToThread(workerThread);
     connect(workerThread, &QThread::started, worker, &Worker::processData);
+    connect(worker, &Worker::putLinkOpened, record, &UnitRecord::setLinkOpened);
+    connect(record, &UnitRecord::writesFor, worker, &Worker::setWriteConnection, Qt::DirectConnection);
+    connect(worker, &Worker::putChangeDropped, record, &UnitRecord::noteChangeDropped);
+    connect(worker, &Worker::putSensorSamples, calibration, &Calibration::takeSamples);
     connect(worker, &Worker::putGamepadPacket, this, &MainThread::getGamepadPacket);
     connect(worker, &Worker::putConnectionState, this, &MainThread::showConnectionState);
     connect(worker, &Worker::putConnectedDeviceInfo, this, &MainThread::showConnectDeviceInfo);
@@ -263,7 +267,7 @@ void MainThread::markSimulatedTitle()
 void MainThread::showRecord(unsigned fields)
 {
     ui_config = record->edited();
-    view->show(ui_config, UnitRecord::Fields(fields), current_profile);
+    view->showFields(ui_config, UnitRecord::Fields(fields), current_profile);
     // A profile, the clutch switch or a pin may have changed.
     showCurveUsers();
 }
@@ -302,18 +306,18 @@ void MainThread::empty_config()
 
 void MainThread::SetNewConfig(config_report_ config_buff)
 {
-    calibration->close();
+    calibration->abandon();
     record->takeReadBack(config_buff);
 }
 
 void MainThread::showConfigUnreadable()
 {
-    record->readBackFailed();
+    record->noteReadBackFailed();
 }
 
 void MainThread::showChangeNotConfirmed()
 {
-    record->changeNotConfirmed();
+    record->noteChangeNotConfirmed();
 }
 
 void MainThread::editorMoved()
@@ -335,7 +339,7 @@ void MainThread::update_ro_shapes()
 void MainThread::current_profile_changed(int current_profile)
 {
     this->current_profile = static_cast<uint8_t>(current_profile);
-    view->show(ui_config, UnitRecord::Curves, this->current_profile);
+    view->showFields(ui_config, UnitRecord::Curves, this->current_profile);
     showCurveUsers();
 }
 
@@ -373,7 +377,7 @@ void MainThread::on_pushButton_inverse_clicked() { applyPreset(PresetInverse); }
 
 void MainThread::confirmFactoryReset()
 {
-    if (!record->editable())
+    if (!record->editingAllowed())
         return;
     auto *box = new QMessageBox(QMessageBox::Question, tr("Заводские настройки"),
                                 tr("Вернуть педали к заводским настройкам? Пределы, кривые, сглаживание и "
@@ -408,12 +412,12 @@ void MainThread::saveToFile()
 {
     // What the controls show is what is saved.
     gatherAllConfig();
-    files->save();
+    files->saveRecord();
 }
 
 void MainThread::loadFromFile()
 {
-    files->load();
+    files->loadRecord();
 }
 
 // The live display and the connection.
@@ -436,10 +440,10 @@ void MainThread::setSensorsValue(SensorPacket buff)
         return;
     for (size_t i = 0; i < PedalCount; ++i)
         view->controls(i).axis->setSensorValue((*raw)[i]);
-    calibration->takeSensors(*raw);
+    calibration->takeRawValues(*raw);
     if (live.takeSensors(buff))
         markers->takeLive(live);
-    presence->takeSensors(*raw, device_connected, pedalInUse(record->edited(), Clutch));
+    presence->takeRawValues(*raw, device_connected, pedalInUse(record->edited(), Clutch));
 }
 
 void MainThread::showConnectDeviceInfo(bool connected)
@@ -447,14 +451,14 @@ void MainThread::showConnectDeviceInfo(bool connected)
     const bool changed = connected != device_connected;
     device_connected = connected;
     if (changed) {
-        presence->takeSensors({}, false);
-        calibration->close();
+        presence->takeRawValues({}, false);
+        calibration->abandon();
     }
     // Every open may have found another unit (a second set still plugged in),
     // so nothing is edited until this connection's own record has arrived.
     record->setConnected(connected);
     if (changed) {
-        picture->show(device_connected);
+        picture->showFor(device_connected);
         showCurveUsers();
     }
     notices->setConnected(connected);
@@ -470,12 +474,12 @@ void MainThread::showConnectionState(ConnectionState state, QString deviceNode)
 
 void MainThread::showInactivityWarning(int millisecondsLeft)
 {
-    inactivityBanner->show(millisecondsLeft);
+    inactivityBanner->warn(millisecondsLeft);
 }
 
 void MainThread::hideInactivityWarning()
 {
-    inactivityBanner->hide();
+    inactivityBanner->clearWarning();
 }
 
 // The picture.

@@ -16,7 +16,7 @@ bool movedBeyondPresence(uint16_t value, uint16_t reference)
 }
 }
 
-void Presence::takeSensors(const PedalTriple &raw, bool connected, bool clutchInUse)
+void Presence::takeRawValues(const PedalTriple &raw, bool connected, bool clutchInUse)
 {
     // The zeros of a unit that went away, or its first values after a
     // reconnect, are no one's foot.

@@ -14,7 +14,7 @@ public:
 
     // The raw values of each sensor report; only a connected unit's pedals
     // in use count (a disabled clutch's input may float for ever).
-    void takeSensors(const PedalTriple &raw, bool connected, bool clutchInUse = true);
+    void takeRawValues(const PedalTriple &raw, bool connected, bool clutchInUse = true);
 
 signals:
     void pedalMoved();

@@ -75,7 +75,7 @@ RecordView::RecordView(Ui::MainThread &form, UnitRecord &record, QObject *parent
     connect(ui.widget_shape, &CurveEditor::knob_moved, this, &RecordView::editorMoved);
 }
 
-void RecordView::show(const config_report_ &c, UnitRecord::Fields fields, uint8_t editedProfile)
+void RecordView::showFields(const config_report_ &c, UnitRecord::Fields fields, uint8_t editedProfile)
 {
     std::vector<QSignalBlocker> blockers;
     blockers.reserve(2 + previewWidgets.size() + axes.size() * 5);

@@ -38,7 +38,7 @@ public:
     // Shows these fields of the record, with the controls' signals blocked so
     // that showing never comes back as an edit. The editor shows the curve of
     // `editedProfile` (the first curve for an index the record has not).
-    void show(const config_report_ &record, UnitRecord::Fields fields, uint8_t editedProfile);
+    void showFields(const config_report_ &record, UnitRecord::Fields fields, uint8_t editedProfile);
     // The record as the controls show it: `base` with every shown field read
     // back from its control.
     config_report_ gather(const config_report_ &base) const;

@@ -19,7 +19,7 @@ const QPixmap &StatePicture::picture(bool connected)
     return kept;
 }
 
-void StatePicture::show(bool connected)
+void StatePicture::showFor(bool connected)
 {
     label->setPixmap(picture(connected));
 }
@@ -36,5 +36,5 @@ void StatePicture::windowResized(const QSize &largest, bool connected)
         notConnectedPicture = QPixmap();
     }
     if (outgrown || label->pixmap(Qt::ReturnByValue).isNull())
-        show(connected);
+        showFor(connected);
 }

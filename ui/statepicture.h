@@ -12,7 +12,7 @@ class StatePicture {
 public:
     explicit StatePicture(AspectRatioPixmapLabel *label) : label(label) {}
 
-    void show(bool connected);
+    void showFor(bool connected);
     // The window was resized; `largest` is the most its label can be given.
     void windowResized(const QSize &largest, bool connected);
 

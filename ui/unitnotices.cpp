@@ -46,7 +46,7 @@ void UnitNotices::setConnected(bool connected)
 
 QString UnitNotices::recordNotice() const
 {
-    if (!record.connected())
+    if (!record.unitConnected())
         return QString();
     switch (record.notice()) {
     case UnitRecord::Notice::ConfigUnreadable:
@@ -66,8 +66,8 @@ void UnitNotices::showStatus()
 {
     QString text = WindowText::tr("App version: ") + QStringLiteral(KORVANTA_VERSION);
     // Only a record the unit sent names its firmware.
-    if (record.connected() && record.unitRecordKnown())
-        text += WindowText::tr("  <-->  FW version: 1.") + QString::number(record.unit().fw_minor);
+    if (record.unitConnected() && record.unitRecordKnown())
+        text += WindowText::tr("  <-->  FW version: 1.") + QString::number(record.unitHolds().fw_minor);
     const QString notice = recordNotice();
     if (!notice.isEmpty())
         text += QStringLiteral("  <-->  ") + notice;

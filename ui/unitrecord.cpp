@@ -52,11 +52,11 @@ void UnitRecord::setConnected(bool on)
     if (changedUnit) {
         notice = Notice::None;
         keepHistoryOnReadBack = false;
-        history.clear();
+        history.forget();
         if (!on) {
             config_report_ empty = editedRecord;
             fillEmptyConfig(empty);
-            show(empty);
+            showRecord(empty);
         }
     }
     setState(on ? Editing::WaitingForUnit : Editing::NoUnit, notice);
@@ -70,30 +70,32 @@ void UnitRecord::takeReadBack(const config_report_ &record)
     const bool unchangedUnit = keepHistoryOnReadBack && equalButSequenceAndCrc(record, readBack);
     keepHistoryOnReadBack = false;
     if (!equalButSequenceAndCrc(record, unitRecord) && !unchangedUnit)
-        history.clear();
+        history.forget();
     unitRecord = record;
     readBack = record;
-    show(record);
+    if (isConnected)
+        emit writesFor(linkConnection);
+    showRecord(record);
     const Notice notice = unitNotice == Notice::ConfigUnreadable ? Notice::None : unitNotice;
     setState(isConnected ? Editing::Allowed : Editing::NoUnit, notice);
 }
 
-void UnitRecord::readBackFailed()
+void UnitRecord::noteReadBackFailed()
 {
     // Nothing the window holds is known to be the unit's record now.
     config_report_ empty = editedRecord;
     fillEmptyConfig(empty);
-    show(empty);
+    showRecord(empty);
     setState(isConnected ? Editing::Unreadable : Editing::NoUnit, Notice::ConfigUnreadable);
 }
 
-void UnitRecord::changeNotConfirmed()
+void UnitRecord::noteChangeNotConfirmed()
 {
     // The unit's record follows as a read-back.
     setState(editState, Notice::ChangeNotConfirmed);
 }
 
-void UnitRecord::changeDropped()
+void UnitRecord::noteChangeDropped()
 {
     if (!isConnected)
         return;
@@ -105,7 +107,7 @@ void UnitRecord::changeDropped()
     setState(Editing::WaitingForUnit, Notice::ChangeNotDelivered);
 }
 
-void UnitRecord::show(const config_report_ &record)
+void UnitRecord::showRecord(const config_report_ &record)
 {
     editedRecord = record;
     // Shown whole: whatever a control shows of its own is put right.
@@ -114,13 +116,13 @@ void UnitRecord::show(const config_report_ &record)
 
 void UnitRecord::sendEdited()
 {
-    emit send(editedRecord);
+    emit sendToUnit(editedRecord);
     unitRecord = editedRecord;
 }
 
-void UnitRecord::edit(const config_report_ &next)
+void UnitRecord::applyEdit(const config_report_ &next)
 {
-    if (!editable())
+    if (!editingAllowed())
         return;
     const config_report_ before = unitRecord;
     const Fields fields = differingFields(editedRecord, next);
@@ -131,7 +133,7 @@ void UnitRecord::edit(const config_report_ &next)
     sendEdited();
     // A send that changes nothing (a click beside the pins) is no step to undo.
     if (!equalButSequenceAndCrc(before, unitRecord))
-        history.record(before, unitRecord, gesture);
+        history.addStep(before, unitRecord, gesture);
     // A new change: the notice was about the one before.
     const bool aboutTheLast = unitNotice == Notice::ChangeNotConfirmed || unitNotice == Notice::ChangeNotDelivered;
     setState(editState, aboutTheLast ? Notice::None : unitNotice);
@@ -142,21 +144,21 @@ void UnitRecord::setPins(Pedal pedal, uint16_t low, uint16_t high)
     config_report_ next = editedRecord;
     next.*fieldsOf(pedal).low = low;
     next.*fieldsOf(pedal).high = high;
-    edit(next);
+    applyEdit(next);
 }
 
 void UnitRecord::setProfile(Pedal pedal, uint8_t profile)
 {
     config_report_ next = editedRecord;
     next.*fieldsOf(pedal).profile = profile;
-    edit(next);
+    applyEdit(next);
 }
 
 void UnitRecord::setSmoothing(Pedal pedal, uint8_t level)
 {
     config_report_ next = editedRecord;
     next.*fieldsOf(pedal).smoothing = level;
-    edit(next);
+    applyEdit(next);
 }
 
 void UnitRecord::setCurve(uint8_t profile, const uint16_t (&knots)[CURVE_KNOTS])
@@ -164,19 +166,19 @@ void UnitRecord::setCurve(uint8_t profile, const uint16_t (&knots)[CURVE_KNOTS])
     config_report_ next = editedRecord;
     if (uint16_t *curve = profileCurve(next, profile))
         std::memcpy(curve, knots, sizeof knots);
-    edit(next);
+    applyEdit(next);
 }
 
 void UnitRecord::setClutchEnabled(bool enabled)
 {
     config_report_ next = editedRecord;
     next.clutch_enabled = enabled ? 1 : 0;
-    edit(next);
+    applyEdit(next);
 }
 
 void UnitRecord::replace(const config_report_ &record)
 {
-    edit(record);
+    applyEdit(record);
 }
 
 void UnitRecord::stage(const config_report_ &record)
@@ -199,7 +201,7 @@ void UnitRecord::showEmpty()
 {
     config_report_ empty = editedRecord;
     fillEmptyConfig(empty);
-    show(empty);
+    showRecord(empty);
 }
 
 void UnitRecord::beginGesture()
@@ -216,7 +218,7 @@ void UnitRecord::undo()
 {
     if (!canUndo())
         return;
-    show(history.undo());
+    showRecord(history.undo());
     sendEdited();
     emit stateChanged();
 }
@@ -225,7 +227,7 @@ void UnitRecord::redo()
 {
     if (!canRedo())
         return;
-    show(history.redo());
+    showRecord(history.redo());
     sendEdited();
     emit stateChanged();
 }

@@ -45,32 +45,34 @@ public:
 
     // What the unit holds, as far as the window knows: its last read-back or
     // the last record sent to it.
-    const config_report_ &unit() const { return unitRecord; }
+    const config_report_ &unitHolds() const { return unitRecord; }
     // What the window shows and edits.
     const config_report_ &edited() const { return editedRecord; }
-    bool connected() const { return isConnected; }
+    bool unitConnected() const { return isConnected; }
     Editing editing() const { return editState; }
-    bool editable() const { return editState == Editing::Allowed; }
+    bool editingAllowed() const { return editState == Editing::Allowed; }
     Notice notice() const { return unitNotice; }
-    bool canUndo() const { return editable() && history.canUndo(); }
-    bool canRedo() const { return editable() && history.canRedo(); }
+    bool canUndo() const { return editingAllowed() && history.canUndo(); }
+    bool canRedo() const { return editingAllowed() && history.canRedo(); }
 
+    // From the worker: a link was opened; the records that follow are its.
+    void setLinkOpened(quint32 connection) { linkConnection = connection; }
     // From the worker. Every report of a connection, even a repeated one, may
     // be another unit: nothing is edited until that unit's own read-back.
     void setConnected(bool connected);
     void takeReadBack(const config_report_ &record);
-    void readBackFailed();
-    void changeNotConfirmed();
+    void noteReadBackFailed();
+    void noteChangeNotConfirmed();
     // A change was dropped before it reached the unit (the link closed or
     // reopened under it): nothing is edited until the unit's record is back,
     // which the window then shows; the history keeps the step for redo.
-    void changeDropped();
+    void noteChangeDropped();
     // The unit sent its record on this connection: what the window shows of
     // the unit (its firmware among it) came from the unit itself.
     bool unitRecordKnown() const { return editState == Editing::Allowed; }
 
     // Edits. Each changes the edited record, sends it and keeps the step for
-    // undo; none is taken unless editable().
+    // undo; none is taken unless editingAllowed().
     void setPins(Pedal pedal, uint16_t low, uint16_t high);
     void setProfile(Pedal pedal, uint8_t profile);
     void setSmoothing(Pedal pedal, uint8_t level);
@@ -96,21 +98,25 @@ public:
 signals:
     // The edited record changed in these fields.
     void changed(UnitRecord::Fields fields);
-    // editing(), notice(), connected(), canUndo() or canRedo() may have changed.
+    // editing(), notice(), unitConnected(), canUndo() or canRedo() may have changed.
     void stateChanged();
     // The record for the unit; connected directly to the worker.
-    void send(config_report_ record);
+    void sendToUnit(config_report_ record);
+    // The connection whose record is in, the one every later send is for
+    // (the worker refuses a send for another); connected directly to the worker.
+    void writesFor(quint32 connection);
 
 private:
-    void edit(const config_report_ &next);
+    void applyEdit(const config_report_ &next);
     void sendEdited();
-    void show(const config_report_ &record);
+    void showRecord(const config_report_ &record);
     void setState(Editing editing, Notice notice);
 
     config_report_ unitRecord{};
     config_report_ readBack{}; // the unit's own last word
     config_report_ editedRecord{}; // zeroed: its reserved bytes go to the unit and into files
     bool isConnected = false;
+    quint32 linkConnection = 0; // the last link opened, 0 before the first
     Editing editState = Editing::NoUnit;
     Notice unitNotice = Notice::None;
     EditHistory history;

@@ -60,7 +60,7 @@ struct Observed {
     }
 };
 
-Observed observe(const UnitRecord &r) { return {r.connected(), r.editing(), r.notice(), r.canUndo(), r.canRedo()}; }
+Observed observe(const UnitRecord &r) { return {r.unitConnected(), r.editing(), r.notice(), r.canUndo(), r.canRedo()}; }
 }
 Q_DECLARE_METATYPE(Edit)
 
@@ -137,7 +137,7 @@ void RecordModelTest::eachSetterSendsItsFieldAlone()
     UnitRecord record;
     record.setConnected(true);
     record.takeReadBack(unitRecord());
-    QSignalSpy sent(&record, &UnitRecord::send);
+    QSignalSpy sent(&record, &UnitRecord::sendToUnit);
     QSignalSpy changed(&record, &UnitRecord::changed);
     edit(record);
 
@@ -146,7 +146,7 @@ void RecordModelTest::eachSetterSendsItsFieldAlone()
     QVERIFY(framed(out));
     QVERIFY(samePayload(out, expected));
     QVERIFY(samePayload(record.edited(), expected));
-    QVERIFY(sameBytes(record.unit(), out));
+    QVERIFY(sameBytes(record.unitHolds(), out));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).value<UnitRecord::Fields>(), fields);
     QVERIFY(record.canUndo());
@@ -168,9 +168,9 @@ void RecordModelTest::perform(UnitRecord &record, const QString &step)
         c.crc = c.crc_2 = c.crc_3 = 0x01010101u * stamp;
         record.takeReadBack(c);
     } else if (step == QLatin1String("fail")) {
-        record.readBackFailed();
+        record.noteReadBackFailed();
     } else if (step == QLatin1String("unconfirmed")) {
-        record.changeNotConfirmed();
+        record.noteChangeNotConfirmed();
     } else if (step.startsWith(QLatin1String("low:"))) {
         record.setPins(Gas, static_cast<uint16_t>(arg.toUInt()), record.edited().gas_high);
     } else if (step == QLatin1String("begin")) {
@@ -272,7 +272,7 @@ void RecordModelTest::script()
     QFETCH(QStringList, sends);
 
     UnitRecord record;
-    QSignalSpy sent(&record, &UnitRecord::send);
+    QSignalSpy sent(&record, &UnitRecord::sendToUnit);
     QSignalSpy changed(&record, &UnitRecord::changed);
     QSignalSpy stateChanged(&record, &UnitRecord::stateChanged);
     for (const QString &step : steps) {
@@ -284,7 +284,7 @@ void RecordModelTest::script()
         perform(record, step);
         // What went out is what the unit holds, as far as the window knows.
         if (sent.count() > sentBefore)
-            QVERIFY2(sameBytes(record.unit(), sentRecord(sent, sent.count() - 1)), qPrintable(step));
+            QVERIFY2(sameBytes(record.unitHolds(), sentRecord(sent, sent.count() - 1)), qPrintable(step));
         // Views follow the signals alone: whatever they show must have been announced.
         if (observe(record) != before)
             QVERIFY2(!stateChanged.isEmpty(), qPrintable(step));
