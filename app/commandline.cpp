@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Parses the options of the headless modes with QCommandLineParser.
+// Parses the options of the headless modes; QCommandLineParser lays out their help.
 #include "app/commandline.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QHash>
 
 #include <cmath>
 
@@ -32,12 +33,15 @@ struct Options {
     QCommandLineOption seconds{"seconds", "With --monitor: stop after <N> seconds.", "N"};
     QCommandLineOption timeout{"timeout", "How long to wait for the pedal unit (default 5).", "seconds"};
 
+    QList<const QCommandLineOption *> all() const { return {&help, &version, &dump, &apply, &monitor, &seconds, &timeout}; }
+
     void addTo(QCommandLineParser &parser) const
     {
         parser.setApplicationDescription(
             QStringLiteral(KORVANTA_PRODUCT_NAME
                            ": without options it opens its window; the options below run without one."));
-        parser.addOptions({help, version, dump, apply, monitor, seconds, timeout});
+        for (const QCommandLineOption *option : all())
+            parser.addOption(*option);
     }
 };
 
@@ -60,61 +64,163 @@ CommandLineRequest failed(const QString &sentence)
     return r;
 }
 
+// What an option's value is, for the sentence that misses it.
+QString valueNoun(const QCommandLineOption &option)
+{
+    const QString name = option.valueName();
+    if (name == QLatin1String("file"))
+        return QStringLiteral("a file name");
+    return QStringLiteral("a number of seconds");
+}
+
+bool numeric(const QCommandLineOption &option)
+{
+    return option.valueName() != QLatin1String("file");
+}
+
+// "--dump", "-h": the option as written on the command line.
+QString spelled(const QString &name)
+{
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+// The tool's own option names, long ones without their dashes; what else
+// the window's QApplication takes (-platform, -style, -reverse, -session…).
+const char *const LongNames[] = {"dump",   "apply",  "monitor", "seconds", "timeout", "format",
+                                 "list",   "serial", "device",  "help",    "version"};
+const char *const ShortNames[] = {"h", "v"};
+
 } // namespace
 
-bool CommandLine::wanted(int argc)
+bool CommandLine::wanted(const QStringList &arguments)
 {
-    return argc > 1;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString &a = arguments.at(i);
+        if (a == QLatin1String("--"))
+            return true;
+        if (a.startsWith(QLatin1String("--"))) {
+            const QString name = a.mid(2).section(QLatin1Char('='), 0, 0);
+            for (const char *own : LongNames)
+                if (name == QLatin1String(own))
+                    return true;
+        } else if (a.size() == 2 && a.startsWith(QLatin1Char('-'))) {
+            for (const char *own : ShortNames)
+                if (a.mid(1) == QLatin1String(own))
+                    return true;
+        }
+    }
+    return false;
+}
+
+bool CommandLine::wanted(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return wanted(arguments);
 }
 
 CommandLineRequest CommandLine::parse(const QStringList &arguments)
 {
     const Options o;
-    QCommandLineParser parser;
-    o.addTo(parser);
-    if (!parser.parse(arguments)) {
-        // Qt's own sentence, kept one sentence.
-        QString e = parser.errorText();
-        while (e.endsWith('.'))
-            e.chop(1);
-        return failed(e + QStringLiteral(" (see --help)."));
+    const QList<const QCommandLineOption *> all = o.all();
+    // By the option's long name: the values given, one per use.
+    QHash<QString, QStringList> given;
+    QStringList positional;
+    bool optionsEnded = false;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString &a = arguments.at(i);
+        // "-" is standard input or output, not an option.
+        if (optionsEnded || a == QLatin1String("-") || !a.startsWith(QLatin1Char('-'))) {
+            positional << a;
+            continue;
+        }
+        if (a == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        const bool isLong = a.startsWith(QLatin1String("--"));
+        QString name = a.mid(isLong ? 2 : 1);
+        QString value;
+        const int equals = isLong ? name.indexOf(QLatin1Char('=')) : -1;
+        if (equals >= 0) {
+            value = name.mid(equals + 1);
+            name.truncate(equals);
+        }
+        const QCommandLineOption *option = nullptr;
+        for (const QCommandLineOption *candidate : all)
+            for (const QString &n : candidate->names())
+                if (n == name && (n.size() > 1) == isLong)
+                    option = candidate;
+        if (!option)
+            return failed(QStringLiteral("Unknown option '%1' (see --help).").arg(isLong ? spelled(name) : a));
+        const QString key = option->names().last();
+        if (option->valueName().isEmpty()) {
+            if (equals >= 0)
+                return failed(QStringLiteral("--%1 takes no value.").arg(key));
+        } else if (equals < 0) {
+            // An option never takes another option for its value; after "--" anything goes.
+            const QString next = i + 1 < arguments.size() ? arguments.at(i + 1) : QString();
+            bool number = false;
+            next.toDouble(&number);
+            if (next == QLatin1String("--") && i + 2 < arguments.size()) {
+                value = arguments.at(i + 2);
+                i += 2;
+                optionsEnded = true;
+            } else if (i + 1 >= arguments.size() || next == QLatin1String("--")) {
+                return failed(QStringLiteral("--%1 needs %2.").arg(key, valueNoun(*option)));
+            } else if (next.startsWith(QLatin1Char('-')) && next != QLatin1String("-")
+                       && !(number && numeric(*option))) {
+                return failed(QStringLiteral("--%1 needs %2, not the option %3 (put -- before a name that "
+                                             "starts with a dash).")
+                                  .arg(key, valueNoun(*option), next));
+            } else {
+                value = next;
+                ++i;
+            }
+        }
+        given[key] << value;
     }
-    if (!parser.positionalArguments().isEmpty())
-        return failed(QStringLiteral("Unexpected argument '%1' (see --help).").arg(parser.positionalArguments().first()));
-    for (const QCommandLineOption *option : {&o.dump, &o.apply, &o.seconds, &o.timeout})
-        if (parser.values(*option).size() > 1)
-            return failed(QStringLiteral("--%1 was given more than once.").arg(option->names().first()));
+    if (!positional.isEmpty())
+        return failed(QStringLiteral("Unexpected argument '%1' (see --help).").arg(positional.first()));
+    for (const QCommandLineOption *option : all)
+        if (given.value(option->names().last()).size() > 1)
+            return failed(QStringLiteral("%1 was given more than once.").arg(spelled(option->names().last())));
 
+    const auto isSet = [&given](const QCommandLineOption &option) { return given.contains(option.names().last()); };
+    const auto value = [&given](const QCommandLineOption &option) {
+        return given.value(option.names().last()).value(0);
+    };
     CommandLineRequest r;
-    if (parser.isSet(o.help)) {
+    if (isSet(o.help)) {
         r.mode = CommandLineRequest::Mode::Help;
         return r;
     }
-    if (parser.isSet(o.version)) {
+    if (isSet(o.version)) {
         r.mode = CommandLineRequest::Mode::Version;
         return r;
     }
-    const int modes = int(parser.isSet(o.dump)) + int(parser.isSet(o.apply)) + int(parser.isSet(o.monitor));
+    const int modes = int(isSet(o.dump)) + int(isSet(o.apply)) + int(isSet(o.monitor));
     if (modes == 0)
         return failed(QStringLiteral("Nothing to do: give --dump, --apply or --monitor (see --help)."));
     if (modes > 1)
         return failed(QStringLiteral("Give only one of --dump, --apply and --monitor."));
-    if (parser.isSet(o.timeout) && !parseSeconds(parser.value(o.timeout), r.timeoutSeconds))
+    if (isSet(o.timeout) && !parseSeconds(value(o.timeout), r.timeoutSeconds))
         return failed(QStringLiteral("--timeout needs a number of seconds above 0 and up to %1, not '%2'.")
-                          .arg(QString::number(LongestWaitSeconds, 'f', 0), parser.value(o.timeout)));
-    if (parser.isSet(o.seconds)) {
-        if (!parser.isSet(o.monitor))
+                          .arg(QString::number(LongestWaitSeconds, 'f', 0), value(o.timeout)));
+    if (isSet(o.seconds)) {
+        if (!isSet(o.monitor))
             return failed(QStringLiteral("--seconds goes only with --monitor."));
-        if (!parseSeconds(parser.value(o.seconds), r.seconds))
+        if (!parseSeconds(value(o.seconds), r.seconds))
             return failed(QStringLiteral("--seconds needs a number of seconds above 0 and up to %1, not '%2'.")
-                              .arg(QString::number(LongestWaitSeconds, 'f', 0), parser.value(o.seconds)));
+                              .arg(QString::number(LongestWaitSeconds, 'f', 0), value(o.seconds)));
     }
-    if (parser.isSet(o.dump)) {
+    if (isSet(o.dump)) {
         r.mode = CommandLineRequest::Mode::Dump;
-        r.file = parser.value(o.dump);
-    } else if (parser.isSet(o.apply)) {
+        r.file = value(o.dump);
+    } else if (isSet(o.apply)) {
         r.mode = CommandLineRequest::Mode::Apply;
-        r.file = parser.value(o.apply);
+        r.file = value(o.apply);
     } else {
         r.mode = CommandLineRequest::Mode::Monitor;
     }

@@ -25,9 +25,11 @@ struct CommandLineRequest {
 
 class CommandLine {
 public:
-    // Any argument besides the program name asks for the command line; with
-    // none the window starts.
-    static bool wanted(int argc);
+    // One of the tool's own options (or "--") asks for the command line;
+    // anything else (Qt's -platform, -style, -reverse, -session…) is left to
+    // the window's QApplication. `arguments` starts with the program name.
+    static bool wanted(const QStringList &arguments);
+    static bool wanted(int argc, char **argv);
     // `arguments` starts with the program name, as QCoreApplication::arguments().
     static CommandLineRequest parse(const QStringList &arguments);
     static QString helpText();

@@ -8,9 +8,11 @@
 
 #include "app/commandrunner.h"
 #include "app/inactivity.h"
+#include "app/nodisplay.h"
 #include "app/screenscaling.h"
 #include "app/skipopengl.h"
 #include "device/simulatedunit.h"
+#include "ui/language.h"
 #include "ui/mainthread.h"
 
 namespace {
@@ -26,8 +28,12 @@ std::unique_ptr<HidLink> simulatedLink()
 
 int main(int argc, char *argv[])
 {
-    if (CommandLine::wanted(argc))
+    if (CommandLine::wanted(argc, argv))
         return runCommandLine(argc, argv, simulatedLink);
+    if (!windowHasDisplay(argc, argv)) {
+        tellNoDisplay(initialLanguageFor(systemLocaleName()));
+        return ExitUsageOrFile;
+    }
 
     followScreenScale();
     skipOpenGl();

@@ -3,15 +3,23 @@
 
 #include "app/commandrunner.h"
 #include "app/inactivity.h"
+#include "app/nodisplay.h"
 #include "app/screenscaling.h"
 #include "app/skipopengl.h"
+#include "ui/language.h"
 #include "ui/mainthread.h"
 
 int main(int argc, char *argv[])
 {
-    // Options run the headless modes on a QCoreApplication: no window, no display.
-    if (CommandLine::wanted(argc))
+    // The tool's own options run the headless modes on a QCoreApplication: no
+    // window, no display. Any other argument is the window's QApplication's.
+    if (CommandLine::wanted(argc, argv))
         return runCommandLine(argc, argv, [] { return makeHidapiLink(); });
+    // Said before Qt aborts for want of one.
+    if (!windowHasDisplay(argc, argv)) {
+        tellNoDisplay(initialLanguageFor(systemLocaleName()));
+        return ExitUsageOrFile;
+    }
 
     followScreenScale();
     skipOpenGl();

@@ -308,6 +308,10 @@ Wenn Sie selbst aus dem Quellcode gebaut haben, installieren Sie die Regel dort 
         <source>Изменение не дошло до педалей: они переподключились. Окно показывает то, что хранят педали.</source>
         <translation>Die Änderung hat die Pedale nicht erreicht: Sie wurden neu verbunden. Das Fenster zeigt, was in den Pedalen gespeichert ist.</translation>
     </message>
+    <message>
+        <source>Нет дисплея: окно не может открыться; командную строку описывает --help.</source>
+        <translation>Keine Anzeige: Das Fenster kann sich nicht öffnen; die Befehlszeile beschreibt --help.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>

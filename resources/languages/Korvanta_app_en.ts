@@ -308,6 +308,10 @@ After a build from source, install the rule there and apply it:</translation>
         <source>Изменение не дошло до педалей: они переподключились. Окно показывает то, что хранят педали.</source>
         <translation>The change did not reach the pedals: they reconnected. The window shows what the pedals hold.</translation>
     </message>
+    <message>
+        <source>Нет дисплея: окно не может открыться; командную строку описывает --help.</source>
+        <translation>No display: the window cannot open; see --help for the command line.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>

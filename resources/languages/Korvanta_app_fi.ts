@@ -308,6 +308,10 @@ Jos käänsit ohjelman itse lähdekoodista, asenna sääntö sinne ja ota se kä
         <source>Изменение не дошло до педалей: они переподключились. Окно показывает то, что хранят педали.</source>
         <translation>Muutos ei päätynyt polkimiin: ne kytkeytyivät uudelleen. Ikkuna näyttää polkimiin tallennetut asetukset.</translation>
     </message>
+    <message>
+        <source>Нет дисплея: окно не может открыться; командную строку описывает --help.</source>
+        <translation>Ei näyttöä: ikkuna ei voi avautua; komentorivin kuvaa --help.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>

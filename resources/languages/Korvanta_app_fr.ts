@@ -308,6 +308,10 @@ Si vous avez compilé depuis les sources, installez la règle à cet endroit et 
         <source>Изменение не дошло до педалей: они переподключились. Окно показывает то, что хранят педали.</source>
         <translation>La modification n&apos;a pas atteint les pédales : elles se sont reconnectées. La fenêtre montre ce que contiennent les pédales.</translation>
     </message>
+    <message>
+        <source>Нет дисплея: окно не может открыться; командную строку описывает --help.</source>
+        <translation>Pas d&apos;affichage : la fenêtre ne peut pas s&apos;ouvrir ; la ligne de commande est décrite par --help.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>

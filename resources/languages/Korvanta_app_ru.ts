@@ -302,6 +302,10 @@
     <message>
         <source>Изменение не дошло до педалей: они переподключились. Окно показывает то, что хранят педали.</source>
     </message>
+    <message>
+        <source>Нет дисплея: окно не может открыться; командную строку описывает --help.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>

@@ -233,6 +233,10 @@ private slots:
 
     void parsing_data();
     void parsing();
+    void usageErrorsSayWhatIsWrong_data();
+    void usageErrorsSayWhatIsWrong();
+    void toolOptionsSelectTheCommandLine_data();
+    void toolOptionsSelectTheCommandLine();
     void helpListsOptionsAndExitCodes();
     void versionNamesProductAndRelease();
 
@@ -260,6 +264,8 @@ private slots:
 
     void programsRunWithoutDisplay();
     void demoDumpsAndAppliesWithoutDisplay();
+    void windowWithoutDisplaySaysSo_data();
+    void windowWithoutDisplaySaysSo();
     void outputThatCannotBeWrittenEndsWithOne_data();
     void outputThatCannotBeWrittenEndsWithOne();
 
@@ -309,6 +315,88 @@ void TestCommandLine::parsing_data()
     QTest::newRow("empty file name") << QStringList{"--apply", ""} << error << "" << 0.0 << 0.0;
     QTest::newRow("unknown option") << QStringList{"--bogus"} << error << "" << 0.0 << 0.0;
     QTest::newRow("stray argument") << QStringList{"--monitor", "extra"} << error << "" << 0.0 << 0.0;
+
+    QTest::newRow("-- before a file that starts with a dash") << QStringList{"--dump", "--", "-x.kcf"} << int(M::Dump)
+                                                              << "-x.kcf" << 5.0 << 0.0;
+    QTest::newRow("= with a file that starts with a dash") << QStringList{"--apply=-x.kcf"} << int(M::Apply)
+                                                           << "-x.kcf" << 5.0 << 0.0;
+    QTest::newRow("options before --") << QStringList{"--timeout", "2", "--apply", "--", "--x"} << int(M::Apply)
+                                       << "--x" << 2.0 << 0.0;
+    QTest::newRow("timeout=") << QStringList{"--monitor", "--timeout=7"} << int(M::Monitor) << "" << 7.0 << 0.0;
+    QTest::newRow("option as a file name") << QStringList{"--dump", "--timeout", "3"} << error << "" << 0.0 << 0.0;
+    QTest::newRow("option as the seconds") << QStringList{"--monitor", "--seconds", "--dump", "a"} << error << ""
+                                           << 0.0 << 0.0;
+    QTest::newRow("nothing after --") << QStringList{"--apply", "--"} << error << "" << 0.0 << 0.0;
+    QTest::newRow("option after --") << QStringList{"--", "--monitor"} << error << "" << 0.0 << 0.0;
+    QTest::newRow("value to a switch") << QStringList{"--monitor=yes"} << error << "" << 0.0 << 0.0;
+    QTest::newRow("Qt's option") << QStringList{"--monitor", "-platform", "offscreen"} << error << "" << 0.0 << 0.0;
+    QTest::newRow("short option unknown") << QStringList{"-x"} << error << "" << 0.0 << 0.0;
+}
+
+void TestCommandLine::usageErrorsSayWhatIsWrong_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("file missing before an option") << QStringList{"--dump", "--timeout", "3"}
+                                                   << "--dump needs a file name, not the option --timeout";
+    QTest::newRow("file missing at the end") << QStringList{"--apply"} << "--apply needs a file name.";
+    QTest::newRow("file missing after --") << QStringList{"--dump", "--"} << "--dump needs a file name.";
+    QTest::newRow("seconds missing") << QStringList{"--monitor", "--seconds"} << "--seconds needs a number of seconds.";
+    QTest::newRow("negative timeout is a number") << QStringList{"--monitor", "--timeout", "-1"} << "not '-1'";
+    QTest::newRow("file that looks like an option") << QStringList{"--apply", "-x.kcf"} << "not the option -x.kcf";
+    QTest::newRow("unknown long option") << QStringList{"--bogus=1"} << "Unknown option '--bogus'";
+    QTest::newRow("unknown short option") << QStringList{"-x"} << "Unknown option '-x'";
+    QTest::newRow("switch with a value") << QStringList{"--monitor=yes"} << "--monitor takes no value.";
+    QTest::newRow("argument after --") << QStringList{"--", "--monitor"} << "Unexpected argument '--monitor'";
+    QTest::newRow("twice") << QStringList{"--monitor", "--timeout", "1", "--timeout=2"}
+                           << "--timeout was given more than once.";
+}
+
+void TestCommandLine::usageErrorsSayWhatIsWrong()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, says);
+    const CommandLineRequest r = CommandLine::parse(QStringList{"Korvanta_app"} + options);
+    QCOMPARE(int(r.mode), int(CommandLineRequest::Mode::Error));
+    QVERIFY2(oneSentence(r.error) && r.error.contains(says), qPrintable(r.error));
+}
+
+void TestCommandLine::toolOptionsSelectTheCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("commandLine");
+    QTest::newRow("nothing") << QStringList{} << false;
+    QTest::newRow("-platform xcb") << QStringList{"-platform", "xcb"} << false;
+    QTest::newRow("--platform offscreen") << QStringList{"--platform", "offscreen"} << false;
+    QTest::newRow("-style fusion") << QStringList{"-style", "fusion"} << false;
+    QTest::newRow("-reverse") << QStringList{"-reverse"} << false;
+    QTest::newRow("-session") << QStringList{"-session", "1234_5678"} << false;
+    QTest::newRow("-stylesheet") << QStringList{"-stylesheet", "dark.qss"} << false;
+    QTest::newRow("unknown long option") << QStringList{"--bogus"} << false;
+    QTest::newRow("a file") << QStringList{"setup.kcf"} << false;
+    QTest::newRow("Qt options and a file") << QStringList{"-style", "fusion", "setup.kcf"} << false;
+    for (const char *option : {"--dump", "--apply", "--monitor", "--seconds", "--timeout", "--format", "--list",
+                               "--serial", "--device", "--help", "-h", "--version", "-v", "--"})
+        QTest::addRow("%s", option) << QStringList{QString::fromLatin1(option)} << true;
+    QTest::newRow("--dump=") << QStringList{"--dump=a.kcf"} << true;
+    QTest::newRow("after Qt's options") << QStringList{"-style", "fusion", "--monitor"} << true;
+    QTest::newRow("a prefix is not the option") << QStringList{"--dumpster"} << false;
+    QTest::newRow("single dash long name") << QStringList{"-dump", "a.kcf"} << false;
+}
+
+void TestCommandLine::toolOptionsSelectTheCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, commandLine);
+    QCOMPARE(CommandLine::wanted(QStringList{"Korvanta_app"} + arguments), commandLine);
+    // The same from main()'s argv.
+    QVector<QByteArray> bytes{"Korvanta_app"};
+    for (const QString &a : arguments)
+        bytes << a.toLocal8Bit();
+    QVector<char *> argv;
+    for (QByteArray &b : bytes)
+        argv << b.data();
+    QCOMPARE(CommandLine::wanted(argv.size(), argv.data()), commandLine);
 }
 
 void TestCommandLine::parsing()
@@ -773,6 +861,45 @@ void TestCommandLine::demoDumpsAndAppliesWithoutDisplay()
     QVERIFY(!lines.isEmpty());
     for (const QString &line : lines)
         QVERIFY2(monitorLine.match(line).hasMatch(), qPrintable(line));
+}
+
+void TestCommandLine::windowWithoutDisplaySaysSo_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("says");
+    const QString en = QStringLiteral("No display: the window cannot open; see --help for the command line.\n");
+    const QString de = QStringLiteral("Keine Anzeige: Das Fenster kann sich nicht öffnen; die Befehlszeile beschreibt "
+                                      "--help.\n");
+    const QString ru = QStringLiteral("Нет дисплея: окно не может открыться; командную строку описывает --help.\n");
+    for (const QString &program : {realProgram(), demoProgram()}) {
+        const QByteArray name = QFileInfo(program).fileName().toLatin1();
+        QTest::addRow("%s, no arguments", name.constData()) << program << QStringList{} << "en_GB.UTF-8" << en;
+        QTest::addRow("%s, German", name.constData()) << program << QStringList{} << "de_DE.UTF-8" << de;
+        QTest::addRow("%s, Russian", name.constData()) << program << QStringList{} << "ru_RU.UTF-8" << ru;
+        QTest::addRow("%s, a language not shipped", name.constData()) << program << QStringList{} << "C" << en;
+        // Qt's options are the window's, never a usage error of the command line.
+        QTest::addRow("%s -style fusion", name.constData()) << program << QStringList{"-style", "fusion"}
+                                                           << "en_GB.UTF-8" << en;
+        QTest::addRow("%s -reverse -session", name.constData()) << program << QStringList{"-reverse", "-session", "x"}
+                                                               << "en_GB.UTF-8" << en;
+        QTest::addRow("%s --bogus", name.constData()) << program << QStringList{"--bogus"} << "en_GB.UTF-8" << en;
+    }
+}
+
+void TestCommandLine::windowWithoutDisplaySaysSo()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, locale);
+    QFETCH(QString, says);
+    ProgramSetup setup;
+    setup.env = {{"LC_ALL", locale}, {"LANGUAGE", ""}};
+    const ProcessOutcome o = runProgram(program, arguments, setup);
+    QCOMPARE(o.code, int(ExitUsageOrFile));
+    QVERIFY(o.out.isEmpty());
+    QCOMPARE(o.err, says);
 }
 
 void TestCommandLine::outputThatCannotBeWrittenEndsWithOne_data()

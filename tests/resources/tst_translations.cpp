@@ -75,6 +75,7 @@ const Row kTable[] = {
     {"Сбросить", {"Reset", "Zurücksetzen", "Réinitialiser", "Palauta", S}},
     {"Сброс настроек", {"Factory reset", "Werkseinstellungen", "Réglages d'usine", "Tehdasasetukset", S}},
     {"Отмена", {"Cancel", "Abbrechen", "Annuler", "Peruuta", S}},
+    {"Нет дисплея: окно не может открыться; командную строку описывает --help.", {"No display: the window cannot open; see --help for the command line.", "Keine Anzeige: Das Fenster kann sich nicht öffnen; die Befehlszeile beschreibt --help.", "Pas d'affichage : la fenêtre ne peut pas s'ouvrir ; la ligne de commande est décrite par --help.", "Ei näyttöä: ikkuna ei voi avautua; komentorivin kuvaa --help.", S}},
 };
 
 // The guided calibration's dialog.
