@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The window's file check, told as --apply's exit code and one sentence.
+// The window's file check, told as --apply's exit code and one sentence; standard input checked alike.
 #include "app/applyfilecheck.h"
 
+#include <QIODevice>
 #include <QStringList>
 
 #include "app/commandline.h"
@@ -9,6 +10,9 @@
 #include "device/configfilecheck.h"
 
 namespace {
+
+// More than a file in either form ever holds.
+constexpr int InputLimit = 1 << 16;
 
 ApplyFileVerdict verdict(int exitCode, const QString &reason)
 {
@@ -36,24 +40,21 @@ QString fieldName(const ConfigValueOutOfRange &v)
     return QString();
 }
 
-} // namespace
-
-ApplyFileVerdict checkApplyFile(const QString &path)
+// Told as found in the record: the file's own name, or "standard input".
+ApplyFileVerdict verdictOf(const ConfigFileCheck &check, const QString &name, const QString &error)
 {
-    QString error;
-    const ConfigFileCheck check = checkConfigFile(path, &error);
     switch (check.refusal) {
     case ConfigFileRefusal::NotRegularFile:
-        return verdict(ExitFileRefused, QStringLiteral("%1 is not a regular file.").arg(path));
+        return verdict(ExitFileRefused, QStringLiteral("%1 is not a regular file.").arg(name));
     case ConfigFileRefusal::Unreadable:
-        return verdict(ExitUsageOrFile, QStringLiteral("Unable to read %1: %2.").arg(path, error));
+        return verdict(ExitUsageOrFile, QStringLiteral("Unable to read %1: %2.").arg(name, error));
     case ConfigFileRefusal::WrongSize:
         return verdict(ExitFileRefused, QStringLiteral("%1 holds %2 bytes, not the %3 of a configuration file.")
-                                            .arg(path, QString::number(check.size),
+                                            .arg(name, QString::number(check.size),
                                                  QString::number(sizeof(config_report_))));
     case ConfigFileRefusal::WrongFraming:
         return verdict(ExitFileRefused,
-                       QStringLiteral("%1 is not a configuration file (its block framing is wrong).").arg(path));
+                       QStringLiteral("%1 is not a configuration file (its block framing is wrong).").arg(name));
     case ConfigFileRefusal::None:
         break;
     }
@@ -63,10 +64,61 @@ ApplyFileVerdict checkApplyFile(const QString &path)
         for (const ConfigValueOutOfRange &v : check.outOfRange)
             found << QStringLiteral("%1 %2").arg(fieldName(v), QString::number(v.value));
         return verdict(ExitFileRefused, QStringLiteral("%1 holds values outside the unit's ranges: %2.")
-                                            .arg(path, found.join(QStringLiteral(", "))));
+                                            .arg(name, found.join(QStringLiteral(", "))));
     }
     ApplyFileVerdict v;
     v.exitCode = ExitDone;
     v.record = check.record;
+    return v;
+}
+
+// Reads `in` to its end, or one byte past InputLimit.
+bool readInput(QIODevice &in, QByteArray &bytes, QString &error)
+{
+    if (!in.isOpen()) {
+        error = in.errorString();
+        return false;
+    }
+    char chunk[4096];
+    while (bytes.size() <= InputLimit) {
+        const qint64 got = in.read(chunk, sizeof chunk);
+        if (got < 0) {
+            error = in.errorString();
+            return false;
+        }
+        // A pipe or file at its end; a buffer with nothing left.
+        if (got == 0 && (in.atEnd() || !in.waitForReadyRead(-1)))
+            break;
+        bytes.append(chunk, int(got));
+    }
+    return true;
+}
+
+} // namespace
+
+ApplyFileVerdict checkApplyFile(const QString &path)
+{
+    if (path == QLatin1String("-"))
+        return verdict(ExitUsageOrFile, QStringLiteral("Standard input is read by checkApplyInput."));
+    QString error;
+    return verdictOf(checkConfigFile(path, &error), path, error);
+}
+
+ApplyFileVerdict checkApplyInput(QIODevice &in)
+{
+    QByteArray bytes;
+    QString error;
+    if (!readInput(in, bytes, error))
+        return verdict(ExitUsageOrFile, QStringLiteral("Unable to read standard input: %1.").arg(error));
+    if (bytes.size() > InputLimit)
+        return verdict(ExitFileRefused, QStringLiteral("Standard input holds more than %1 bytes, not a "
+                                                       "configuration.")
+                                            .arg(QString::number(InputLimit)));
+    const ConfigFileCheck check =
+        checkConfigFileBytes(reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()));
+    ApplyFileVerdict v = verdictOf(check, QStringLiteral("standard input"), QString());
+    // The stream's name opens most of the sentences.
+    if (!v.reason.isEmpty())
+        v.reason[0] = v.reason.at(0).toUpper();
     return v;
 }

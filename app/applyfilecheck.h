@@ -6,6 +6,8 @@
 
 #include "device/config_report.h"
 
+class QIODevice;
+
 struct ApplyFileVerdict {
     int exitCode = 0;         // ExitDone when the file may go to the unit
     QString reason;           // one sentence, for any other exit code
@@ -17,3 +19,5 @@ struct ApplyFileVerdict {
 // file's, and values outside the unit's ranges: there is no one to ask. A file
 // that cannot be read is ExitUsageOrFile.
 ApplyFileVerdict checkApplyFile(const QString &path);
+// The same checks of standard input ("-"), read to its end first.
+ApplyFileVerdict checkApplyInput(QIODevice &in);

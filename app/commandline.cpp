@@ -39,7 +39,9 @@ struct Options {
     {
         parser.setApplicationDescription(
             QStringLiteral(KORVANTA_PRODUCT_NAME
-                           ": without options it opens its window; the options below run without one."));
+                           ": without options it opens its window; the options below run without one. "
+                           "A <file> of - is standard input or output; -- ends the options, for a file "
+                           "name that starts with a dash."));
         for (const QCommandLineOption *option : all())
             parser.addOption(*option);
     }

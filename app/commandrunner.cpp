@@ -22,6 +22,9 @@
 #define NOMINMAX
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
 #endif
 
 namespace {
@@ -142,12 +145,15 @@ void CommandRunner::start()
 {
     using Mode = CommandLineRequest::Mode;
     if (request.mode == Mode::Apply) {
-        const ApplyFileVerdict check = checkApplyFile(request.file);
+        const ApplyFileVerdict check =
+            toStandardStream() ? checkApplyInput(*streams.in) : checkApplyFile(request.file);
         if (check.exitCode != ExitDone) {
             finish(check.exitCode, check.reason);
             return;
         }
         fileRecord = check.record;
+    } else if (request.mode == Mode::Dump && toStandardStream()) {
+        // Standard output is written as it is; nothing to settle first.
     } else if (request.mode == Mode::Dump) {
         // Settled before waiting, so a dump that cannot be written fails at once.
         const QFileInfo target(request.file);
@@ -246,8 +252,8 @@ void CommandRunner::configArrived(config_report_ config)
         if (sameSettings(config, fileRecord))
             finish(ExitDone);
         else
-            finish(ExitNotConfirmed,
-                   QStringLiteral("The configuration read back from the pedal unit differs from %1.").arg(request.file));
+            finish(ExitNotConfirmed, QStringLiteral("The configuration read back from the pedal unit differs from %1.")
+                                         .arg(toStandardStream() ? QStringLiteral("standard input") : request.file));
     }
 }
 
@@ -277,6 +283,14 @@ void CommandRunner::configUnreadable()
 void CommandRunner::dumpConfig(const config_report_ &config)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(&config), int(sizeof config));
+    if (toStandardStream()) {
+        if (!writeAll(*streams.out, bytes)) {
+            finish(ExitUsageOrFile, outputFailure(*streams.out));
+            return;
+        }
+        finish(ExitDone);
+        return;
+    }
     QString reason;
     if (!writeFileWhole(request.file, bytes, &reason)) {
         finish(ExitUsageOrFile, QStringLiteral("Unable to write %1: %2.").arg(request.file, reason));
@@ -410,6 +424,13 @@ int runCommandLine(int argc, char **argv, const std::function<std::unique_ptr<Hi
     default:
         break;
     }
+#ifdef _WIN32
+    // The record's bytes as they are: no CR added before a LF, no stop at ^Z.
+    if (request.file == QLatin1String("-")) {
+        _setmode(_fileno(stdin), _O_BINARY);
+        _setmode(_fileno(stdout), _O_BINARY);
+    }
+#endif
     if (request.mode == CommandLineRequest::Mode::Monitor) {
         std::signal(SIGINT, onInterrupt);
         std::signal(SIGTERM, onInterrupt);

@@ -67,6 +67,8 @@ private:
     void dumpConfig(const config_report_ &config);
     void liveArrived();
     QString seconds(double value) const;
+    // --dump - and --apply -: standard output or input instead of a file.
+    bool toStandardStream() const { return request.file == QLatin1String("-"); }
     QString noAccessSentence() const;
 
     CommandLineRequest request;

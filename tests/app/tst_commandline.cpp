@@ -79,6 +79,13 @@ struct Outcome {
     int code = -1;
     QString out;
     QString err;
+    QByteArray outBytes;   // standard output as written
+};
+
+// What a run gets besides its options and link.
+struct RunSetup {
+    QIODevice *out = nullptr;   // standard output, instead of a buffer
+    QByteArray input;           // standard input
 };
 
 // A device every write to fails, as a full disk or a closed pipe does.
@@ -95,28 +102,31 @@ protected:
     }
 };
 
-Outcome run(const QStringList &options, std::unique_ptr<HidLink> link, QIODevice *out = nullptr)
+Outcome run(const QStringList &options, std::unique_ptr<HidLink> link, const RunSetup &setup = {})
 {
     Outcome o;
     const CommandLineRequest request = CommandLine::parse(QStringList{"Korvanta_app"} + options);
-    QBuffer in, outBuffer, err;
+    QByteArray input = setup.input;
+    QBuffer in(&input), outBuffer, err;
     in.open(QIODevice::ReadOnly);
     outBuffer.open(QIODevice::WriteOnly);
     err.open(QIODevice::WriteOnly);
-    CommandRunner runner(request, std::move(link), CommandStreams{&in, out ? out : &outBuffer, &err});
+    CommandRunner runner(request, std::move(link), CommandStreams{&in, setup.out ? setup.out : &outBuffer, &err});
     QSignalSpy finished(&runner, &CommandRunner::finished);
     runner.start();
     if (!runner.isFinished())
         finished.wait(Patience);
     o.code = runner.isFinished() ? runner.exitCode() : -1;
+    o.outBytes = outBuffer.data();
     o.out = QString::fromLocal8Bit(outBuffer.data());
     o.err = QString::fromLocal8Bit(err.data());
     return o;
 }
 
-Outcome run(const QStringList &options, const std::shared_ptr<SimulatedPedalUnit> &unit, Fault fault = Fault::None)
+Outcome run(const QStringList &options, const std::shared_ptr<SimulatedPedalUnit> &unit, Fault fault = Fault::None,
+            const RunSetup &setup = {})
 {
-    return run(options, std::make_unique<FaultyLink>(unit, fault));
+    return run(options, std::make_unique<FaultyLink>(unit, fault), setup);
 }
 
 // The sample record with every reserved byte set as well, so a dump that
@@ -173,6 +183,7 @@ struct ProcessOutcome {
     QString out;
     QString err;
     qint64 elapsedMs = 0;
+    QByteArray outBytes;
 };
 
 // What a program run gets besides its arguments.
@@ -208,7 +219,8 @@ ProcessOutcome runProgram(const QString &program, const QStringList &arguments, 
     }
     o.elapsedMs = clock.elapsed();
     o.code = p.exitCode();
-    o.out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    o.outBytes = p.readAllStandardOutput();
+    o.out = QString::fromLocal8Bit(o.outBytes);
     o.err = QString::fromLocal8Bit(p.readAllStandardError());
     return o;
 }
@@ -246,6 +258,9 @@ private slots:
     void dumpWithoutUnitWritesNothing();
     void dumpRefusesToReplaceWhatIsNoRegularFile();
     void dumpOnAFullDiskKeepsTheOldFile();
+    void dumpToStandardOutput();
+    void applyFromStandardInput_data();
+    void applyFromStandardInput();
     void pathsComeOutAsGiven_data();
     void pathsComeOutAsGiven();
 
@@ -264,6 +279,7 @@ private slots:
 
     void programsRunWithoutDisplay();
     void demoDumpsAndAppliesWithoutDisplay();
+    void demoTakesStandardStreams();
     void windowWithoutDisplaySaysSo_data();
     void windowWithoutDisplaySaysSo();
     void outputThatCannotBeWrittenEndsWithOne_data();
@@ -331,6 +347,10 @@ void TestCommandLine::parsing_data()
     QTest::newRow("value to a switch") << QStringList{"--monitor=yes"} << error << "" << 0.0 << 0.0;
     QTest::newRow("Qt's option") << QStringList{"--monitor", "-platform", "offscreen"} << error << "" << 0.0 << 0.0;
     QTest::newRow("short option unknown") << QStringList{"-x"} << error << "" << 0.0 << 0.0;
+    QTest::newRow("dump to standard output") << QStringList{"--dump", "-"} << int(M::Dump) << "-" << 5.0 << 0.0;
+    QTest::newRow("apply standard input") << QStringList{"--apply", "-", "--timeout", "1"} << int(M::Apply) << "-"
+                                          << 1.0 << 0.0;
+    QTest::newRow("apply=-") << QStringList{"--apply=-"} << int(M::Apply) << "-" << 5.0 << 0.0;
 }
 
 void TestCommandLine::usageErrorsSayWhatIsWrong_data()
@@ -555,6 +575,58 @@ void TestCommandLine::dumpOnAFullDiskKeepsTheOldFile()
     // No partial copy is left beside it.
     QCOMPARE(QDir(disk).entryList(QDir::Files | QDir::Hidden, QDir::Name),
              (QStringList{"filler", "setup.kcf"}));
+}
+
+void TestCommandLine::dumpToStandardOutput()
+{
+    auto unit = std::make_shared<SimulatedPedalUnit>();
+    unit->setConfig(unusualConfig());
+    const QStringList before = QDir::current().entryList(QDir::AllEntries | QDir::Hidden);
+    const Outcome o = run({"--dump", "-"}, unit);
+    QCOMPARE(o.code, int(ExitDone));
+    QVERIFY2(o.err.isEmpty(), qPrintable(o.err));
+    QCOMPARE(o.outBytes, bytesOf(unit->config()));
+    // No file called "-" instead.
+    QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::Hidden), before);
+}
+
+void TestCommandLine::applyFromStandardInput_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("says");
+    const QByteArray good = bytesOf(unusualConfig());
+    config_report_ range = unusualConfig();
+    range.gas_high = 5000;
+    QTest::newRow("a record") << good << int(ExitDone) << "";
+    QTest::newRow("nothing") << QByteArray() << int(ExitFileRefused) << "Standard input holds 0 bytes";
+    QTest::newRow("100 bytes") << good.left(100) << int(ExitFileRefused) << "Standard input holds 100 bytes";
+    QTest::newRow("193 bytes") << good + 'x' << int(ExitFileRefused) << "Standard input holds 193 bytes";
+    QTest::newRow("zeros") << QByteArray(192, '\0') << int(ExitFileRefused) << "Standard input is not a configuration";
+    QTest::newRow("out of range") << bytesOf(range) << int(ExitFileRefused) << "gas_high 5000";
+    QTest::newRow("endless") << QByteArray(200000, '\x03') << int(ExitFileRefused) << "more than 65536 bytes";
+}
+
+void TestCommandLine::applyFromStandardInput()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(int, code);
+    QFETCH(QString, says);
+    auto unit = std::make_shared<SimulatedPedalUnit>();
+    const config_report_ before = unit->config();
+    RunSetup setup;
+    setup.input = input;
+    const Outcome o = run({"--apply", "-"}, unit, Fault::None, setup);
+    QCOMPARE(o.code, code);
+    if (code == ExitDone) {
+        QVERIFY2(o.err.isEmpty(), qPrintable(o.err));
+        QCOMPARE(unit->writesTaken(), 1u);
+        QVERIFY(sameSettings(unit->config(), unusualConfig()));
+        return;
+    }
+    QVERIFY2(oneSentence(o.err) && o.err.contains(says), qPrintable(o.err));
+    QCOMPARE(unit->openCount(), 0u);
+    QCOMPARE(bytesOf(unit->config()), bytesOf(before));
 }
 
 void TestCommandLine::pathsComeOutAsGiven_data()
@@ -806,7 +878,9 @@ void TestCommandLine::monitorStopsWhenItsLinesCannotBeWritten()
     auto unit = std::make_shared<SimulatedPedalUnit>();
     FullDevice full;
     // Without --seconds: only the failed write ends it.
-    const Outcome o = run({"--monitor"}, std::make_unique<FaultyLink>(unit, Fault::None), &full);
+    RunSetup setup;
+    setup.out = &full;
+    const Outcome o = run({"--monitor"}, unit, Fault::None, setup);
     QCOMPARE(o.code, int(ExitUsageOrFile));
     QVERIFY2(oneSentence(o.err) && o.err.contains("standard output") && o.err.contains("No space left"),
              qPrintable(o.err));
@@ -863,6 +937,28 @@ void TestCommandLine::demoDumpsAndAppliesWithoutDisplay()
         QVERIFY2(monitorLine.match(line).hasMatch(), qPrintable(line));
 }
 
+void TestCommandLine::demoTakesStandardStreams()
+{
+    const ProcessOutcome dump = runProgram(demoProgram(), {"--dump", "-"});
+    QCOMPARE(dump.code, int(ExitDone));
+    QVERIFY2(dump.err.isEmpty(), qPrintable(dump.err));
+    QCOMPARE(dump.outBytes, bytesOf(SimulatedPedalUnit::factoryConfig()));
+
+    config_report_ edited = SimulatedPedalUnit::factoryConfig();
+    edited.clutch_high = 2500;
+    ProgramSetup setup;
+    setup.input = bytesOf(edited);
+    const ProcessOutcome apply = runProgram(demoProgram(), {"--apply", "-"}, setup);
+    QCOMPARE(apply.code, int(ExitDone));
+    QVERIFY2(apply.err.isEmpty(), qPrintable(apply.err));
+
+    setup.input = bytesOf(edited).left(10);
+    const ProcessOutcome refused = runProgram(demoProgram(), {"--apply", "-"}, setup);
+    QCOMPARE(refused.code, int(ExitFileRefused));
+    QVERIFY2(oneSentence(refused.err) && refused.err.contains("Standard input holds 10 bytes"),
+             qPrintable(refused.err));
+}
+
 void TestCommandLine::windowWithoutDisplaySaysSo_data()
 {
     QTest::addColumn<QString>("program");
@@ -913,6 +1009,7 @@ void TestCommandLine::outputThatCannotBeWrittenEndsWithOne_data()
     }
     // Long enough that only the failed write can end it in time.
     QTest::newRow("demo --monitor") << demoProgram() << QStringList{"--monitor", "--seconds", "600"};
+    QTest::newRow("demo --dump -") << demoProgram() << QStringList{"--dump", "-"};
 }
 
 void TestCommandLine::outputThatCannotBeWrittenEndsWithOne()
