@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the Debian package, checks what it holds, installs it into a throwaway
-# root and starts the tool there under the offscreen platform.
+# Builds the Debian package, checks what it holds (lintian, the desktop entry,
+# AppStream and MIME validators, the hardening of the programs), installs it
+# into a throwaway root and starts the tool and the demo there under the
+# offscreen platform.
 #
 #   packaging/smoke-install.sh            unpack with dpkg -x, run against this
 #                                         machine's libraries (quick; used by CI)
@@ -10,7 +12,8 @@
 #                                         dependencies) and start it in there
 #
 # BUILD=<dir> picks the build directory (default /tmp/build-ship-pkg).
-# KORVANTA_QT_MAJOR=6 packages the Qt 6 build (default 5).
+# KORVANTA_QT_MAJOR=6 packages the Qt 6 build (default 5) as
+# korvanta-pedal-tuning-qt6.
 # KORVANTA_BASE_ROOT=<dir> reuses an existing minimal root for --chroot.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,22 +24,42 @@ MODE=${1:-extract}
 fail() { echo "smoke-install: FAIL: $*" >&2; exit 1; }
 note() { echo "smoke-install: $*"; }
 
+PKG=korvanta-pedal-tuning
+[ "${KORVANTA_QT_MAJOR:-5}" = 6 ] && PKG=korvanta-pedal-tuning-qt6
+
+for tool in lintian desktop-file-validate appstreamcli update-mime-database readelf; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/deps.sh --test installs it)"
+done
+
 cmake -S "$SRC" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-  -DKORVANTA_QT_MAJOR="${KORVANTA_QT_MAJOR:-5}" >/dev/null
-cmake --build "$BUILD" --parallel "$(nproc)" --target Korvanta_app >/dev/null
-rm -f "$BUILD"/korvanta-pedal-tuning_*.deb
+  -DKORVANTA_QT_MAJOR="${KORVANTA_QT_MAJOR:-5}" -DKORVANTA_DEB_BUILDFLAGS=ON >/dev/null
+cmake --build "$BUILD" --parallel "$(nproc)" --target Korvanta_app Korvanta_app_demo >/dev/null
+rm -f "$BUILD/${PKG}"_*.deb
 (cd "$BUILD" && cpack -G DEB >/dev/null)
-DEB=$(ls "$BUILD"/korvanta-pedal-tuning_*.deb)
+DEB=$(ls "$BUILD/${PKG}"_*.deb)
 note "package $DEB"
+[ "$(dpkg-deb -f "$DEB" Package)" = "$PKG" ] || fail "package is not named $PKG"
+
+# --- lintian: no error or warning; each info or pedantic tag left must be
+# explained in packaging/README --------------------------------------------------
+LINTIAN=$(lintian --pedantic --display-info --display-experimental "$DEB" 2>&1 | grep -v 'running with root privileges' || true)
+[ -z "$LINTIAN" ] || echo "$LINTIAN"
+if grep -Eq '^[EW]: ' <<<"$LINTIAN"; then fail "lintian reports errors or warnings"; fi
+while read -r tag; do
+  [ -z "$tag" ] || grep -qw -- "$tag" packaging/README || fail "lintian tag $tag is not explained in packaging/README"
+done < <(awk '/^[IPX]: / {print $3}' <<<"$LINTIAN" | sort -u)
 
 # --- what the package holds ---------------------------------------------------
 CONTENTS=$(dpkg-deb -c "$DEB" | awk '{print $6}')
-for path in ./usr/bin/Korvanta_app \
+for path in ./usr/bin/Korvanta_app ./usr/bin/Korvanta_app_demo \
             ./usr/share/applications/org.korvanta.PedalTuning.desktop \
             ./usr/share/metainfo/org.korvanta.PedalTuning.metainfo.xml \
+            ./usr/share/mime/packages/org.korvanta.PedalTuning.xml \
             ./usr/lib/udev/rules.d/70-korvanta-pedals.rules \
-            ./usr/share/doc/korvanta-pedal-tuning/copyright \
-            ./usr/share/man/man1/Korvanta_app.1.gz; do
+            ./usr/share/doc/$PKG/copyright \
+            ./usr/share/doc/$PKG/changelog.gz \
+            ./usr/share/man/man1/Korvanta_app.1.gz \
+            ./usr/share/man/man1/Korvanta_app_demo.1.gz; do
   grep -qxF "$path" <<<"$CONTENTS" || fail "missing $path"
 done
 for size in 16 24 32 48 64 128 256; do
@@ -55,13 +78,48 @@ if grep -v '^#' "$RULE" | grep -Eq 'MODE|GROUP|OWNER'; then fail "udev rule sets
 if command -v udevadm >/dev/null && udevadm verify --help >/dev/null 2>&1; then
   udevadm verify "$RULE" || fail "udevadm rejects the rule"
 fi
-if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$ROOT/usr/share/applications/org.korvanta.PedalTuning.desktop" || fail "desktop entry"
-fi
-if command -v appstreamcli >/dev/null; then
-  appstreamcli validate --no-net "$ROOT/usr/share/metainfo/org.korvanta.PedalTuning.metainfo.xml" >/dev/null \
-    || fail "AppStream metainfo"
-fi
+DESKTOP="$ROOT/usr/share/applications/org.korvanta.PedalTuning.desktop"
+VALIDATE=$(desktop-file-validate "$DESKTOP" 2>&1) || { echo "$VALIDATE"; fail "desktop entry"; }
+[ -z "$VALIDATE" ] || { echo "$VALIDATE"; fail "desktop entry: hints from desktop-file-validate"; }
+grep -qx 'Exec=Korvanta_app %f' "$DESKTOP" || fail "desktop entry does not pass the file"
+grep -qx 'MimeType=application/x-korvanta-config;' "$DESKTOP" || fail "desktop entry names no file type"
+for lang in ru de fr fi; do
+  for key in Name GenericName Comment; do
+    grep -q "^$key\[$lang\]=" "$DESKTOP" || fail "desktop entry lacks $key[$lang]"
+  done
+done
+# --strict fails on anything above pedantic; a pedantic hint must be explained.
+METAINFO="$ROOT/usr/share/metainfo/org.korvanta.PedalTuning.metainfo.xml"
+VALIDATE=$(appstreamcli validate --pedantic --strict --no-net --explain "$METAINFO" 2>&1) \
+  || { echo "$VALIDATE"; fail "AppStream metainfo"; }
+while read -r tag; do
+  [ -z "$tag" ] || grep -qw -- "$tag" packaging/README || { echo "$VALIDATE"; fail "AppStream hint $tag is not explained in packaging/README"; }
+done < <(awk '/^P: / {print $3}' <<<"$VALIDATE" | sort -u)
+# The file type as shared-mime-info builds it.
+MIMEDB=$(mktemp -d)
+mkdir "$MIMEDB/packages"
+cp "$ROOT/usr/share/mime/packages/org.korvanta.PedalTuning.xml" "$MIMEDB/packages/"
+# (It notes on stderr that the directory is not searched; only failure counts.)
+MIMEOUT=$(update-mime-database "$MIMEDB" 2>&1) || { echo "$MIMEOUT"; fail "update-mime-database rejects the file type"; }
+grep -qx 'application/x-korvanta-config:\*\.kcf' <(cut -d: -f2- "$MIMEDB/globs2") || fail "*.kcf is not application/x-korvanta-config"
+rm -rf "$MIMEDB"
+
+# The changelog: Debian's native name, compressed without a time stamp, its
+# top entry this version.
+CHANGELOG="$ROOT/usr/share/doc/$PKG/changelog.gz"
+gzip -t "$CHANGELOG" || fail "changelog.gz is not gzip"
+[ "$(zcat "$CHANGELOG" | dpkg-parsechangelog -l- -S Version)" = "$(dpkg-deb -f "$DEB" Version)" ] \
+  || fail "changelog's top entry is not the package's version"
+
+# Built with Debian's hardening: stack protector or fortified calls, full RELRO.
+for program in Korvanta_app Korvanta_app_demo; do
+  # Read whole first: grep -q stopping early would fail the pipe.
+  elf="$ROOT/usr/bin/$program"
+  grep -Eq '__stack_chk_fail|__[a-z_]+_chk' <<<"$(readelf --dyn-syms -W "$elf")" \
+    || fail "$program has no stack protector or fortified calls"
+  grep -Eq 'BIND_NOW|FLAGS_1.*NOW' <<<"$(readelf -d "$elf")" || fail "$program is not linked with -z now"
+  grep -q GNU_RELRO <<<"$(readelf -lW "$elf")" || fail "$program has no RELRO segment"
+done
 
 # Every library the tool needs must come from a package the .deb depends on.
 DEPENDS=$(dpkg-deb -f "$DEB" Depends)
@@ -102,11 +160,26 @@ headless_check() {
   [ "$rc" -eq 2 ] || [ "$rc" -eq 0 ] || fail "--dump ended with $rc"
 }
 
+# The demo's simulated unit is always there: its dump must succeed.
+# demo_check <the root the command sees, as seen from here> <command...>
+demo_check() {
+  local top=$1 dump=/tmp/korvanta-smoke-demo.kcf
+  shift
+  rm -f "$top$dump"
+  "$@" --dump "$dump" --timeout 5 || fail "the demo's --dump failed"
+  [ "$(stat -c %s "$top$dump")" -eq 192 ] || fail "the demo's dump is not 192 bytes"
+  rm -f "$top$dump"
+}
+
 extract_start() {
   smoke_start env QT_QPA_PLATFORM=offscreen timeout 5 "$ROOT/usr/bin/Korvanta_app"
   headless_check env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$ROOT/usr/bin/Korvanta_app"
+  smoke_start env QT_QPA_PLATFORM=offscreen timeout 5 "$ROOT/usr/bin/Korvanta_app_demo"
+  demo_check "" env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$ROOT/usr/bin/Korvanta_app_demo"
   if command -v groff >/dev/null; then
-    ! zcat "$ROOT/usr/share/man/man1/Korvanta_app.1.gz" | groff -man -ww -z 2>&1 | grep . || fail "man page warnings"
+    for page in Korvanta_app Korvanta_app_demo; do
+      ! zcat "$ROOT/usr/share/man/man1/$page.1.gz" | groff -man -ww -z 2>&1 | grep . || fail "$page man page warnings"
+    done
   fi
   note "unpacked into a throwaway root, started, and run without a display"
 }
@@ -146,11 +219,14 @@ if [ "$MODE" = "--chroot" ]; then
   fi
   in_root apt-get install -y --no-install-recommends "/tmp/$(basename "$DEB")" \
     || { tail -n 30 "$LOG"; fail "apt could not install the package on a clean root"; }
-  in_root dpkg -s korvanta-pedal-tuning || fail "package not installed"
+  in_root dpkg -s "$PKG" || fail "package not installed"
   smoke_start chroot "$ROOT" /usr/bin/env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=/tmp \
     timeout 5 /usr/bin/Korvanta_app
   headless_check chroot "$ROOT" /usr/bin/env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/Korvanta_app
-  in_root apt-get remove -y korvanta-pedal-tuning || fail "package does not remove cleanly"
+  smoke_start chroot "$ROOT" /usr/bin/env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=/tmp \
+    timeout 5 /usr/bin/Korvanta_app_demo
+  demo_check "$ROOT" chroot "$ROOT" /usr/bin/env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/Korvanta_app_demo
+  in_root apt-get remove -y "$PKG" || fail "package does not remove cleanly"
   [ ! -e "$ROOT/usr/lib/udev/rules.d/70-korvanta-pedals.rules" ] || fail "rule left behind after removal"
   note "installed with its dependencies on a clean Debian 12 root, started, removed"
 else

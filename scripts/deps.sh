@@ -16,9 +16,10 @@ BUILD_PKGS=(build-essential cmake pkg-config qtbase5-dev qttools5-dev qttools5-d
 # The Windows core tests: MinGW cross compiler and 32-bit Wine. Fuzzing and
 # sanitizers: clang with its runtimes. The hidraw test: umockdev.
 # The spell check of the window's texts: hunspell with the Russian, English,
-# German and French dictionaries, Voikko for Finnish.
+# German and French dictionaries, Voikko for Finnish. The package checks:
+# lintian, the desktop entry, AppStream and shared-mime-info validators.
 TEST_PKGS=(g++-mingw-w64-i686 wine clang libclang-rt-14-dev xvfb xauth
-           debootstrap desktop-file-utils appstream file umockdev libumockdev-dev
+           debootstrap lintian desktop-file-utils appstream shared-mime-info file umockdev libumockdev-dev
            hunspell hunspell-ru hunspell-en-us hunspell-de-de hunspell-fr voikko-fi libvoikko-dev)
 
 # Qt 6 beside Qt 5; its Gui module wants the OpenGL headers at configure time.
