@@ -164,7 +164,7 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
     legibility = std::make_unique<Legibility>(*ui);
     notices = new UnitNotices(*record, ui->statusBar, ui->label, ui->widget_shape);
     inactivityBanner = new InactivityBanner(ui->statusBar);
-    picture = std::make_unique<StatePicture>(ui->label);
+    picture = new StatePicture(ui->label, this);
 
     // retranslateUi rewrites the title on every language change.
     connect(this, &QWidget::windowTitleChanged, this, &MainThread::markSimulatedTitle);
@@ -225,6 +225,7 @@ void MainThread::completeWindow()
     // Windows takes the icon from the executable's resources.
     setWindowIcon(QIcon(QStringLiteral(":/Images/logo.png")));
 #endif
+    picture->prepareConnected();
 }
 
 void MainThread::retranslateAxisCaptions()

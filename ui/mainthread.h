@@ -158,7 +158,7 @@ private:
     InactivityBanner *inactivityBanner = nullptr;
     std::unique_ptr<Legibility> legibility;
     std::unique_ptr<ConfigFiles> files;
-    std::unique_ptr<StatePicture> picture;
+    StatePicture *picture = nullptr;
     LiveValues live;
     bool simulated = false;
     // Start-up: the first frame is painted before what it does not show is set up.

@@ -2,26 +2,67 @@
 // The pedal picture beside the axes.
 #include "ui/statepicture.h"
 
+#include <QMetaObject>
+
 #include "widgets/aspectratiopixmaplabel.h"
 #include "widgets/boundedpicture.h"
 
-const QPixmap &StatePicture::picture(bool connected)
+namespace {
+const char *const ConnectedFile = ":/Images/new-pic.png";
+const char *const NotConnectedFile = ":/Images/not_connected.png";
+}
+
+StatePicture::StatePicture(AspectRatioPixmapLabel *label, QObject *parent) : QObject(parent), label(label) {}
+
+StatePicture::~StatePicture()
 {
-    // Decoding the connected picture (2048 x 2048, 16 bits per channel) is far
-    // slower than scaling it, so each picture is decoded once, straight to an
-    // 8-bit copy of the largest size it can be shown at.
-    QPixmap &kept = connected ? connectedPicture : notConnectedPicture;
-    if (kept.isNull()) {
-        BoundedPicture decoded = decodeBounded(
-            connected ? QStringLiteral(":/Images/new-pic.png") : QStringLiteral(":/Images/not_connected.png"), bound);
-        kept = QPixmap::fromImage(std::move(decoded.image));
-    }
-    return kept;
+    // Its result is posted to this object, which Qt drops with it.
+    if (decoder.joinable())
+        decoder.join();
+}
+
+void StatePicture::prepareConnected()
+{
+    if (!connectedPicture.isNull() || decoding == generation)
+        return;
+    if (decoder.joinable())
+        decoder.join();
+    decoding = generation;
+    // Decoding (2048 x 2048 at 16 bits per channel, shrunk while it is read)
+    // needs no GUI state; the pixmap is made back on this object's thread.
+    decoder = std::thread([this, forGeneration = generation, fitInto = bound] {
+        QImage image = decodeBounded(QString::fromLatin1(ConnectedFile), fitInto).image;
+        QMetaObject::invokeMethod(
+            this, [this, forGeneration, image] { takeDecoded(forGeneration, image); }, Qt::QueuedConnection);
+    });
+}
+
+void StatePicture::takeDecoded(int forGeneration, const QImage &image)
+{
+    if (decoding == forGeneration)
+        decoding = -1;
+    if (forGeneration != generation)
+        return;
+    connectedPicture = QPixmap::fromImage(image);
+    if (showConnected)
+        label->setPixmap(connectedPicture);
 }
 
 void StatePicture::showFor(bool connected)
 {
-    label->setPixmap(picture(connected));
+    showConnected = connected;
+    if (connected) {
+        // Until it is ready the label keeps what it shows.
+        if (connectedPicture.isNull())
+            prepareConnected();
+        else
+            label->setPixmap(connectedPicture);
+        return;
+    }
+    // Small, and on the first frame: decoded at once.
+    if (notConnectedPicture.isNull())
+        notConnectedPicture = QPixmap::fromImage(decodeBounded(QString::fromLatin1(NotConnectedFile), bound).image);
+    label->setPixmap(notConnectedPicture);
 }
 
 void StatePicture::windowResized(const QSize &largest, bool connected)
@@ -32,6 +73,7 @@ void StatePicture::windowResized(const QSize &largest, bool connected)
     const bool outgrown = largest.width() > bound.width() || largest.height() > bound.height();
     if (outgrown) {
         bound = largest.expandedTo(bound);
+        ++generation;
         connectedPicture = QPixmap();
         notConnectedPicture = QPixmap();
     }

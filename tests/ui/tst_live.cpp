@@ -177,9 +177,9 @@ void LiveTest::secondFalseReportKeepsPictureAndRecord()
     QCOMPARE(shownPicture(*f), picture);
     QVERIFY(!f->button("pushButton_save")->isEnabled());
     QCOMPARE(f->status(), disconnectedText);
-    // A change of state does hand over a new picture.
+    // A change of state does hand over a new picture (the connected one once decoded).
     f->connected(true);
-    QVERIFY(shownPicture(*f) != picture);
+    QTRY_VERIFY(shownPicture(*f) != picture);
 }
 
 void LiveTest::trueReportWhileConnectedKeepsTheRecord()

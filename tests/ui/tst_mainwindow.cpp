@@ -281,8 +281,9 @@ void MainWindowTest::resizeShowsThePictureOfTheConnectionState()
 
     f.window->resize(900, 700);
     QTRY_VERIFY_WITH_TIMEOUT(matches(":/Images/not_connected.png"), 20000);
+    // The connected picture is decoded off the window's thread and shown once ready.
     f.connected(true);
-    QVERIFY(matches(":/Images/new-pic.png"));
+    QTRY_VERIFY_WITH_TIMEOUT(matches(":/Images/new-pic.png"), 20000);
     f.window->resize(1000, 800);
     QTRY_VERIFY_WITH_TIMEOUT(matches(":/Images/new-pic.png"), 20000);
     f.window->resize(900, 700);
