@@ -62,6 +62,10 @@ struct SimulatedPedalUnit::State {
     uint32_t newestHandedOut = 0;
     bool scripted = true;
     std::array<uint16_t, 3> sensors{};          // throttle, brake, clutch
+    // Each pedal's noise amplitude and the generator's state: a fixed seed,
+    // so a run with noise is the same every time.
+    std::array<uint16_t, 3> noise{};
+    uint32_t noiseState = 0x2545F491u;
     std::array<int, 3> smoothed{};
     Outputs outputs{0, 0, 0};
 
@@ -112,7 +116,25 @@ struct SimulatedPedalUnit::State {
                 a == active ? ScriptRest + (ScriptFull - ScriptRest) * travel / half : ScriptRest);
     }
 
-    void computeOutputs()
+    // The sensors as reported: the pedals' positions and their noise.
+    std::array<uint16_t, 3> noisySensors()
+    {
+        std::array<uint16_t, 3> raw = sensors;
+        for (int a = 0; a < 3; ++a) {
+            if (noise[a] == 0)
+                continue;
+            // xorshift32: plain C++, the same sequence on every platform.
+            noiseState ^= noiseState << 13;
+            noiseState ^= noiseState >> 17;
+            noiseState ^= noiseState << 5;
+            const int span = 2 * noise[a] + 1;
+            const int offset = static_cast<int>(noiseState % static_cast<uint32_t>(span)) - noise[a];
+            raw[a] = static_cast<uint16_t>(std::clamp(raw[a] + offset, 0, static_cast<int>(FULL_SCALE)));
+        }
+        return raw;
+    }
+
+    void computeOutputs(const std::array<uint16_t, 3> &raw)
     {
         const config_report_ &c = config;
         const uint16_t lows[3] = {c.gas_low, c.brake_low, c.clutch_low};
@@ -126,7 +148,7 @@ struct SimulatedPedalUnit::State {
         std::memcpy(curves[2], c.curve_3, sizeof curves[2]);
         uint16_t out[3];
         for (int a = 0; a < 3; ++a) {
-            const uint16_t mapped = mapToPins(sensors[a], lows[a], highs[a]);
+            const uint16_t mapped = mapToPins(raw[a], lows[a], highs[a]);
             const uint16_t curved = applyCurve(mapped, curves[profiles[a] <= 2 ? profiles[a] : 0]);
             int &s = smoothed[a];
             const int divisor = levels[a] == 1 ? 4 : levels[a] == 2 ? 16 : 1;
@@ -148,12 +170,13 @@ struct SimulatedPedalUnit::State {
         scriptUs += rateHz > 0 ? 1000000u / static_cast<uint64_t>(rateHz) : OnDemandTickUs;
         if (scripted)
             runScript();
-        computeOutputs();
+        const std::array<uint16_t, 3> raw = noisySensors();
+        computeOutputs(raw);
         Report sensor{};
         sensor[0] = REPORT_DEVICE;
         sensor[1] = DEV_SENSORS;
         for (int a = 0; a < 3; ++a)
-            putLe16(&sensor[2 + 2 * a], sensors[a]);
+            putLe16(&sensor[2 + 2 * a], raw[a]);
         putLe32(&sensor[TickByte], tick);
         enqueue(sensor);
         Report gamepad{};
@@ -417,6 +440,13 @@ void SimulatedPedalUnit::setPedals(uint16_t throttle, uint16_t brake, uint16_t c
     std::lock_guard<std::mutex> lock(mutex);
     s->scripted = false;
     s->sensors = {throttle, brake, clutch};
+}
+
+void SimulatedPedalUnit::setNoise(size_t pedal, uint16_t amplitude)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    if (pedal < s->noise.size())
+        s->noise[pedal] = amplitude;
 }
 
 void SimulatedPedalUnit::emitLiveReports()

@@ -60,6 +60,12 @@ public:
     void useScript();
     // Fixed raw sensor values (0..FULL_SCALE); stops the script.
     void setPedals(uint16_t throttle, uint16_t brake, uint16_t clutch);
+    // Sensor noise of a pedal (0 throttle, 1 brake, 2 clutch): each report's
+    // raw value is off its position by up to ±amplitude counts (uniform,
+    // within 0..FULL_SCALE), and the outputs follow the noisy value, as a
+    // real sensor's would. 0, the default, is none; currentSensors() stays
+    // the position.
+    void setNoise(size_t pedal, uint16_t amplitude);
     // Queues one sensor and one gamepad report now, whatever the rate; with the
     // stream stopped each such tick moves the script on by 10 ms.
     void emitLiveReports();
