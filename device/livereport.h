@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "device/packets.h"
 #include "device/protocol.h"
@@ -30,6 +31,11 @@ inline std::optional<PedalTriple> sensorValues(const SensorPacket &p)
         return std::nullopt;
     return PedalTriple{le16(b + 2), le16(b + 4), le16(b + 6)};
 }
+
+// The raw values of every sensor report of one worker pass, in order.
+struct SensorSamples {
+    std::vector<PedalTriple> raw;
+};
 
 // The newest raw and output values of the three pedals.
 struct LiveValues {

@@ -10,4 +10,5 @@ void registerDeviceMetaTypes()
     qRegisterMetaType<GamepadPacket>("GamepadPacket");
     qRegisterMetaType<SensorPacket>("SensorPacket");
     qRegisterMetaType<ConnectionState>("ConnectionState");
+    qRegisterMetaType<SensorSamples>("SensorSamples");
 }

@@ -7,13 +7,15 @@
 
 #include "device/config_report.h"
 #include "device/connectionstate.h"
+#include "device/livereport.h"
 #include "device/packets.h"
 
 Q_DECLARE_METATYPE(config_report_)
 Q_DECLARE_METATYPE(GamepadPacket)
 Q_DECLARE_METATYPE(SensorPacket)
 Q_DECLARE_METATYPE(ConnectionState)
+Q_DECLARE_METATYPE(SensorSamples)
 
-// Registers the four types (config_report_ under "struct config_report_").
+// Registers the five types (config_report_ under "struct config_report_").
 // Must run before the worker thread starts.
 void registerDeviceMetaTypes();

@@ -100,6 +100,7 @@ void restartWrite(LinkState &state)
 void endReadBack(LinkState &state)
 {
     state.readUnderWay = false;
+    state.readAcrossWrite = false;
     state.readLastBlock = 0;
     state.readPasses = 0;
 }
@@ -150,6 +151,7 @@ void handleReadBackBlock(LinkState &state, const Report &r, size_t length, Repor
     } else {
         state.readInOrder = state.readInOrder && good && k == state.readLastBlock + 1;
     }
+    state.readAcrossWrite = state.readAcrossWrite || writeInProgress(state);
     state.readLastBlock = static_cast<uint8_t>(k);
     if (k != BLOCK3)
         return;
@@ -157,11 +159,18 @@ void handleReadBackBlock(LinkState &state, const Report &r, size_t length, Repor
         readBackFailed(state);
         return;
     }
+    // During a write the unit still holds the record the write replaces, or
+    // the blocks are half of each: the request closed by block 1 opens again,
+    // to go out once the write has ended or was given up.
+    const bool lost = state.readAcrossWrite;
     endReadBack(state);
     state.failedReads = 0;
-    // During a write the unit still holds the record the write replaces.
-    if (!writeInProgress(state))
-        effect.config = recordFromBlocks(state.image);
+    if (lost) {
+        state.configRequested = true;
+        ++state.events.readBacksLostToWrite;
+        return;
+    }
+    effect.config = recordFromBlocks(state.image);
 }
 
 void handleAcknowledgement(LinkState &state, const Report &r, size_t length, ReportEffect &effect)
@@ -191,10 +200,15 @@ void handleAcknowledgement(LinkState &state, const Report &r, size_t length, Rep
 
 } // namespace
 
-bool stageWrite(LinkState &state, const config_report_ &record)
+bool stageWrite(LinkState &state, const config_report_ &record, uint32_t connection)
 {
-    if (state.linkDown)
+    if (state.linkDown || connection == 0 || connection != state.connection) {
+        state.notices.changeDropped = true;
+        ++state.events.writesRefused;
         return false;
+    }
+    // A read-back under way now may end with the record this write replaces.
+    state.readAcrossWrite = state.readAcrossWrite || state.readUnderWay;
     ++state.writeSequence;
     state.writeBlocks = recordToBlocks(record);
     for (int k = 1; k <= 3; ++k) {
@@ -297,10 +311,17 @@ void sendFailed(LinkState &state, const Report &report)
 void linkOpened(LinkState &state)
 {
     state.linkDown = false;
+    // 0 stays "none", also after the count wraps.
+    if (++state.connection == 0)
+        state.connection = 1;
 }
 
 void linkClosed(LinkState &state)
 {
+    if (writeInProgress(state)) {
+        state.notices.changeDropped = true;
+        ++state.events.writesCutOff;
+    }
     state.linkDown = true;
     state.writePending = false;
     state.writeAwaiting = 0;

@@ -8,7 +8,8 @@
 //   for each report read:  ReportEffect e = handleReport(state, buf, n);
 //                          send e.reply if set; deliver e.gamepad/e.sensor/e.config
 //   std::vector<Report> out = passSends(state, passCounter);   // send in order
-// and from another thread (under the caller's lock): stageWrite(state, record).
+// and from another thread (under the caller's lock): stageWrite(state, record,
+// the connection whose record the caller has seen).
 
 #include <array>
 #include <cstddef>
@@ -127,6 +128,9 @@ constexpr uint8_t WRITE_RESTARTS = 3;         // new stagings of the same record
 struct LinkNotices {
     bool configUnreadable = false;     // READBACK_ATTEMPTS read-backs failed in a row
     bool changeNotConfirmed = false;   // a write was given up
+    // A write refused (link closed, or made for another connection) or cut
+    // off by the link closing before the unit took it.
+    bool changeDropped = false;
 };
 
 // What the protocol did on its own, for the worker's log; set by the functions
@@ -134,6 +138,9 @@ struct LinkNotices {
 struct LinkEvents {
     uint8_t readBacksRetried = 0;   // failed read-backs after which the unit is read again
     uint8_t writesRestarted = 0;    // stalled or refused writes staged anew
+    uint8_t writesRefused = 0;      // stagings refused: link closed or another connection
+    uint8_t writesCutOff = 0;       // writes under way when the link closed
+    uint8_t readBacksLostToWrite = 0;   // whole read-backs that overlapped a write: asked again
     // As of the latest of each: failed read-backs in a row; the write's
     // restarts and its new sequence number.
     uint8_t failedReads = 0;
@@ -170,9 +177,16 @@ struct LinkState {
     uint8_t readLastBlock = 0;
     uint8_t readPasses = 0;
     uint8_t failedReads = 0;     // read-backs in a row that did not count
+    // The read-back under way overlapped a write: it may hold the record the
+    // write replaces, so it is not delivered but asked for again.
+    bool readAcrossWrite = false;
     // While the link is closed nothing is staged: a write must never reach a
     // unit other than the one whose record the window showed.
     bool linkDown = false;
+    // Counts the opens: 1 for the first, 0 before any. A write is staged only
+    // for the current one, so a record made for one connection never goes to
+    // the unit found at the next.
+    uint32_t connection = 0;
     LinkNotices notices;
     LinkEvents events;
 };
@@ -182,8 +196,10 @@ inline bool writeInProgress(const LinkState &state) { return state.writePending 
 
 // Takes the record as the next write: framing 0x02/k, the next sequence
 // number in each block's sequence byte; the transfer (re)starts at block 1.
-// Refused (false) while the link is closed.
-bool stageWrite(LinkState &state, const config_report_ &record);
+// `connection` is the one whose record the caller has seen. Refused (false,
+// and the changeDropped notice) while the link is closed or for any other
+// connection than the current one; 0 is none.
+bool stageWrite(LinkState &state, const config_report_ &record, uint32_t connection);
 
 // Computes and stores the CRC of outgoing block k (1..3) and returns a copy to send.
 Report prepareWriteBlock(LinkState &state, int block);
@@ -205,15 +221,17 @@ ReportEffect handleReport(LinkState &state, const uint8_t *data, size_t length);
 // The sends of a pass after the reports were handled, in order: heartbeat,
 // block 1 of a pending write, HOST_ENTER_DFU (once), HOST_READ_CONFIG (not
 // while a write is under way: the unit's answer would be the record it is
-// about to replace). Stalled transfers are restarted or given up first.
+// about to replace; a read-back that overlapped a write is asked for again
+// once it is over). Stalled transfers are restarted or given up first.
 std::vector<Report> passSends(LinkState &state, uint8_t passCounter);
 
 // A send that failed: a block or the write end of the current write starts
 // the write again.
 void sendFailed(LinkState &state, const Report &report);
 
-// The link was opened; it was closed (unplugged, read error, not yet open):
-// the write is dropped, the image cleared, the unit asked anew once open.
+// The link was opened: a new connection number. It was closed (unplugged,
+// read error, not yet open): the write is dropped (changeDropped when it was
+// under way), the image cleared, the unit asked anew once open.
 void linkOpened(LinkState &state);
 void linkClosed(LinkState &state);
 

@@ -82,6 +82,11 @@ struct SimulatedPedalUnit::State {
     uint8_t failedWriteCode = 0;
     int failedWriteTimes = 0;
     uint8_t unplugCode = 0;
+    uint8_t failReadCode = 0;
+    int failReadTimes = 0;
+    bool readFailDue = false;
+    bool swapDue = false;
+    config_report_ swapConfig{};
     std::vector<config_report_> taken;
     size_t shortReads = 0;
 
@@ -319,6 +324,14 @@ bool SimulatedPedalUnit::hostOpen()
     }
     s->open = true;
     ++s->opens;
+    // A read failure due for the previous handle does not outlive it.
+    s->readFailDue = false;
+    if (s->swapDue) {
+        s->swapDue = false;
+        s->config = s->swapConfig;
+        s->incoming = {};
+        s->incomingValid = {};
+    }
     // Nothing is queued for a reader that was not there.
     s->queue.clear();
     s->nextTick = Clock::now() + (s->rateHz > 0 ? s->period() : Clock::duration::zero());
@@ -335,6 +348,12 @@ int SimulatedPedalUnit::hostRead(uint8_t *buffer, size_t length, int millisecond
     for (;;) {
         if (!s->open)
             return -1;
+        if (s->readFailDue) {
+            s->readFailDue = false;
+            s->open = false;
+            s->queue.clear();
+            return -1;
+        }
         s->generateDue(now);
         if (!s->queue.empty()) {
             const Queued q = s->queue.front();
@@ -371,6 +390,8 @@ int SimulatedPedalUnit::hostWrite(const uint8_t *report, size_t length)
     // Live reports due before this write come before its answer.
     s->generateDue(Clock::now());
     s->receive(report, length);
+    if (code != 0 && code == s->failReadCode && State::use(s->failReadTimes))
+        s->readFailDue = true;
     if (code != 0 && code == s->unplugCode) {
         s->present = false;
         s->open = false;
@@ -505,6 +526,21 @@ void SimulatedPedalUnit::unplugOnHostCode(uint8_t code)
 {
     std::lock_guard<std::mutex> lock(mutex);
     s->unplugCode = code;
+}
+
+void SimulatedPedalUnit::failReadOnHostCode(uint8_t code, int times)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    s->failReadCode = code;
+    s->failReadTimes = times;
+}
+
+void SimulatedPedalUnit::swapUnitAtReopen(const config_report_ &config)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    s->swapConfig = config;
+    normaliseFraming(s->swapConfig);
+    s->swapDue = true;
 }
 
 void SimulatedPedalUnit::setAckFault(AckFault fault, int block, int times)

@@ -87,6 +87,14 @@ public:
     void failHostWrites(uint8_t code, int times = -1);
     // The unit is unplugged right after it received a host report with this code; 0 off.
     void unplugOnHostCode(uint8_t code);
+    // A momentary reconnect: the read after the unit received a host report
+    // with this code fails (the handle is lost, what was queued with it), the
+    // next `times` such reports (-1: all); the unit stays attached, so the
+    // host's reopen succeeds at once. 0 off.
+    void failReadOnHostCode(uint8_t code, int times = 1);
+    // At the next open the host finds another unit in its place: it holds
+    // `config` and none of the blocks the previous one had received.
+    void swapUnitAtReopen(const config_report_ &config);
     void setShortReads(size_t bytes);        // reads return at most this many bytes; 0 off
     void injectReport(const uint8_t *bytes, size_t length);   // queued as received from the unit
     void injectRandomReports(size_t count, uint32_t seed);

@@ -29,6 +29,12 @@ void logEvents(const LinkEvents &events, const LinkNotices &notices)
     if (events.writesRestarted)
         qCInfo(lcDevice, "write restarted (restart %d of %d, sequence %d)", events.writeRestarts, WRITE_RESTARTS,
                events.writeSequence);
+    if (events.writesRefused)
+        qCInfo(lcDevice, "change not written: no unit, or made for another connection than the current one");
+    if (events.writesCutOff)
+        qCInfo(lcDevice, "change not written: the link closed before the unit took it");
+    if (events.readBacksLostToWrite)
+        qCInfo(lcDevice, "read-back overlapped a write; the unit's record is asked for again after it");
     if (notices.changeNotConfirmed)
         qCInfo(lcDevice, "write given up unconfirmed after %d restarts; the unit's record is read again",
                WRITE_RESTARTS);
@@ -63,8 +69,15 @@ void Worker::requestStop()
 
 void Worker::setWrite(config_report_ config_buff)
 {
+    // A refusal is told from the loop's thread, with the other notices.
     std::lock_guard<std::mutex> lock(mutex);
-    stageWrite(state, config_buff);
+    stageWrite(state, config_buff, writeConnection);
+}
+
+void Worker::setWriteConnection(quint32 connection)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    writeConnection = connection;
 }
 
 void Worker::setDFUmode()
@@ -104,15 +117,18 @@ bool Worker::writeUnderWay()
     return writeInProgress(state);
 }
 
-void Worker::linkOpenedNow()
+quint32 Worker::linkOpenedNow()
 {
     device = true;
+    quint32 connection = 0;
     {
         std::lock_guard<std::mutex> lock(mutex);
         linkOpened(state);
+        connection = state.connection;
     }
     loggedFailure.reset();
-    qCInfo(lcDevice, "pedal unit opened");
+    qCInfo(lcDevice, "pedal unit opened (connection %u)", connection);
+    return connection;
 }
 
 void Worker::openFailed(const OpenFailure &failure)
@@ -139,6 +155,8 @@ void Worker::emitNotices()
     }
     logEvents(events, notices);
     // Unreadable last: it is what the window must show when both come.
+    if (notices.changeDropped)
+        emit putChangeDropped();
     if (notices.changeNotConfirmed)
         emit putChangeNotConfirmed();
     if (notices.configUnreadable)
@@ -155,6 +173,7 @@ bool Worker::drainReports(uint8_t *receive)
 {
     std::optional<GamepadPacket> gamepad;
     std::optional<SensorPacket> sensor;
+    SensorSamples samples;
     bool ok = true;
     for (int i = 0; i < MaxReportsPerPass; ++i) {
         const int n = link->readTimeout(receive, REPORT_SIZE, i == 0 ? ReadTimeoutMs : 0);
@@ -176,8 +195,11 @@ bool Worker::drainReports(uint8_t *receive)
             emit putWriteDone();
         if (effect.gamepad)
             gamepad = effect.gamepad;
-        if (effect.sensor)
+        if (effect.sensor) {
             sensor = effect.sensor;
+            if (const auto raw = sensorValues(*effect.sensor))
+                samples.raw.push_back(*raw);
+        }
         if (effect.config)
             emit gotConfig(*effect.config);
     }
@@ -186,6 +208,9 @@ bool Worker::drainReports(uint8_t *receive)
         emit putGamepadPacket(*gamepad);
     if (sensor)
         emit putSensorPacket(*sensor);
+    // Calibration and traces need every value, not just the newest.
+    if (!samples.raw.empty())
+        emit putSensorSamples(std::move(samples));
     return ok;
 }
 
@@ -203,7 +228,7 @@ void Worker::processData()
         }
         if (!device) {
             if (link->open()) {
-                linkOpenedNow();
+                emit putLinkOpened(linkOpenedNow());
                 emit putConnectionState(ConnectionState::Connected, QString());
                 emit putConnectedDeviceInfo(true);
             } else {
@@ -220,6 +245,8 @@ void Worker::processData()
                     std::lock_guard<std::mutex> lock(mutex);
                     linkClosed(state);
                 }
+                // Writes refused while no unit is there.
+                emitNotices();
                 pause(RetryPause);
                 continue;
             }
@@ -229,6 +256,8 @@ void Worker::processData()
         if (!readOk) {
             qCInfo(lcDevice, "reading from the pedal unit failed; closed it");
             closeLink();
+            // A write cut off is told before the next connection's signals.
+            emitNotices();
             continue;
         }
         std::vector<Report> sends;
@@ -246,8 +275,10 @@ void Worker::processData()
             pause(PassPause);
         ++passCounter;
     }
-    if (device)
+    if (device) {
         closeLink();
+        emitNotices();
+    }
     // Publishes the loop's last use of the link to the destructor, which takes
     // the same lock: QThread::wait orders them too, but invisibly to TSan.
     { std::lock_guard<std::mutex> lock(stopMutex); }

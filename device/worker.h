@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Owns the connection to the pedal unit and runs the report loop on its own
-// thread. setWrite is called directly from the GUI thread; the state it shares
-// with the loop is guarded by one mutex.
+// thread. setWrite and setWriteConnection are called directly from the
+// caller's thread; the state they share with the loop is guarded by one mutex.
 
 #include <QObject>
 #include <QString>
@@ -17,6 +17,7 @@
 #include "device/config_report.h"
 #include "device/connectionstate.h"
 #include "device/hidlink.h"
+#include "device/livereport.h"
 #include "device/metatypes.h"
 #include "device/packets.h"
 #include "device/protocol.h"
@@ -36,24 +37,41 @@ public:
     void requestStop();
 
 signals:
+    // Each successful open, numbered from 1, just before its putConnectionState
+    // and putConnectedDeviceInfo(true): the records that follow are this
+    // connection's, and writes are for it once setWriteConnection says so.
+    void putLinkOpened(quint32 connection);
     void putConnectedDeviceInfo(bool connected);
     // Sent with each putConnectedDeviceInfo, just before it; deviceNode names
     // the unit's node when it is there but may not be opened.
     void putConnectionState(ConnectionState state, QString deviceNode);
     void putGamepadPacket(GamepadPacket packet);
+    // The newest sensor report of a pass.
     void putSensorPacket(SensorPacket packet);
+    // Every sensor report's raw values of a pass, in order; once per pass in
+    // which any came, after its putSensorPacket.
+    void putSensorSamples(SensorSamples samples);
     void gotConfig(config_report_ config_buff);
     // The unit's record could not be read after several tries; asked again after a reconnect.
     void putConfigUnreadable();
     // A change was given up unconfirmed; the unit's record is being read again.
     void putChangeNotConfirmed();
+    // A change was not written: refused (no unit, or made for another
+    // connection than the current one) or cut off by the link closing before
+    // the unit took it.
+    void putChangeDropped();
     // The unit acknowledged every block of the staged write and the write end
     // went out: the unit has taken the record.
     void putWriteDone();
 
 public slots:
     void processData();
+    // Thread-safe. Stages the record only while the link is up and the write
+    // connection is the current one; otherwise putChangeDropped follows.
     void setWrite(config_report_ config_buff);
+    // Thread-safe: the connection whose record the caller has seen, the one
+    // its writes are made for; 0 (the default) is none.
+    void setWriteConnection(quint32 connection);
     void setDFUmode();
     // Opens a read request, as at connection; thread-safe.
     void requestConfig();
@@ -64,7 +82,8 @@ private:
     // A failed send restarts the write it belonged to; false then.
     bool send(const Report &report);
     void closeLink();
-    void linkOpenedNow();
+    // Returns the new connection's number.
+    quint32 linkOpenedNow();
     void openFailed(const OpenFailure &failure);
     bool writeUnderWay();
     // Logs what the protocol did and emits the notices for the window.
@@ -76,10 +95,11 @@ private:
     bool device = false;   // the link is open; loop thread only
     // The open failure last logged, none since the last open; loop thread only.
     std::optional<OpenFailure> loggedFailure;
-    // Guards `state` (the staged write, sequence, pending and DFU flags) between
-    // setWrite/setDFUmode on the GUI thread and the loop.
+    // Guards `state` (the staged write, sequence, pending and DFU flags) and
+    // `writeConnection` between the caller's thread and the loop.
     std::mutex mutex;
     LinkState state;
+    uint32_t writeConnection = 0;
     // Set under stopMutex so a pause cannot miss the wake-up; read without it.
     std::atomic<bool> stopRequested{false};
     std::mutex stopMutex;

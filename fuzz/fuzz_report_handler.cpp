@@ -44,6 +44,8 @@ struct ReadOracle {
     int next = 0;
     int passes = 0;
     std::array<Report, 3> blocks{};
+    // A write was under way at one of its blocks, or staged between them.
+    bool acrossWrite = false;
 };
 
 // Each sequence number moves on at most three times, each move resets the
@@ -57,6 +59,13 @@ struct Run {
     int passesSinceStaging = 0;
     Report lastSent{};
     bool anySent = false;
+
+    // As the worker: closed until opened, then connection 1.
+    Run()
+    {
+        linkClosed(state);
+        linkOpened(state);
+    }
 
     void sent(const Report &r)
     {
@@ -75,10 +84,11 @@ struct Run {
         }
     }
 
-    void oracleBlock(const Report &padded, size_t length)
+    void oracleBlock(const Report &padded, size_t length, bool writing)
     {
         const int k = padded[1];
         const bool good = length >= REPORT_SIZE && blockCrcValid(padded.data());
+        read.acrossWrite = (k != BLOCK1 && read.acrossWrite) || writing;
         if (k == BLOCK1) {
             read.next = good ? 2 : 0;
             read.passes = 0;
@@ -100,7 +110,7 @@ struct Run {
         std::memcpy(padded.data(), data, length < REPORT_SIZE ? length : REPORT_SIZE);
         const bool block = length >= 2 && padded[0] == REPORT_DEVICE && padded[1] >= BLOCK1 && padded[1] <= BLOCK3;
         if (block)
-            oracleBlock(padded, length);
+            oracleBlock(padded, length, writeInProgress(before));
 
         if (e.reply)
             sent(*e.reply);
@@ -111,10 +121,13 @@ struct Run {
         if (e.sensor)
             CHECK(e.sensor->bytes == padded);
         // Delivered exactly when blocks 1, 2, 3 of one read-back came in order,
-        // all good and in time, and no write is under way.
+        // all good and in time, and no write overlapped them; if one did, the
+        // unit is asked again.
         const bool whole = block && padded[1] == BLOCK3 && readBefore.next == BLOCK3 && read.next == 0
                            && length >= REPORT_SIZE && blockCrcValid(padded.data());
-        CHECK(e.config.has_value() == (whole && !writeInProgress(state)));
+        CHECK(e.config.has_value() == (whole && !read.acrossWrite));
+        if (whole && read.acrossWrite)
+            CHECK(state.configRequested);
         if (e.config) {
             const config_report_ expected = recordFromBlocks(read.blocks);
             CHECK(std::memcmp(&*e.config, &expected, sizeof expected) == 0);
@@ -198,7 +211,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             in.p += n;
             in.left -= n;
             const uint8_t sequence = run.state.writeSequence;
-            CHECK(stageWrite(run.state, record));
+            if (run.read.next != 0)
+                run.read.acrossWrite = true;
+            CHECK(stageWrite(run.state, record, run.state.connection));
             run.staged = true;
             run.passesSinceStaging = 0;
             CHECK(run.state.writePending);
@@ -229,9 +244,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         case 6:
             linkClosed(run.state);
             // Nothing is staged, nor goes on, while the link is closed.
-            CHECK(!writeInProgress(run.state) && !stageWrite(run.state, config_report_{}));
+            CHECK(!writeInProgress(run.state) && !stageWrite(run.state, config_report_{}, run.state.connection));
             run.read.next = 0;
             linkOpened(run.state);
+            {
+                // A write made for the connection before is refused and changes nothing.
+                const uint8_t sequence = run.state.writeSequence;
+                CHECK(!stageWrite(run.state, config_report_{}, run.state.connection - 1));
+                CHECK(!writeInProgress(run.state) && run.state.writeSequence == sequence);
+            }
             break;
         case 7:
             if (run.anySent)

@@ -41,6 +41,8 @@ int main()
     runTable("crc32Words", cases::crcCases(), cases::checkCrc);
     runTable("staging", cases::stagingCases(), cases::checkStaging);
     report("restaging", cases::checkRestaging());
+    runTable("write connection", cases::connectionCases(), cases::checkConnection);
+    report("connection wrap", cases::checkConnectionWrap());
     runTable("received report", cases::receivedCases(), cases::checkReceived);
     runTable("pass sends", cases::passCases(), cases::checkPass);
     runTable("read-back", cases::readBackCases(), cases::checkReadBack);
@@ -55,6 +57,7 @@ int main()
     report("unit script", cases::checkScript());
     report("unit full transfer", cases::checkFullTransfer());
     report("unit faults", cases::checkUnitFaults());
+    report("unit reconnect faults", cases::checkReconnectFaults());
 
     std::printf("%d checks, %d failed (%d-bit build)\n", checks, failures, static_cast<int>(sizeof(void *) * 8));
     return failures == 0 ? 0 : 1;

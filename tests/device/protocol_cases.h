@@ -144,12 +144,21 @@ inline std::vector<StagingCase> stagingCases()
     };
 }
 
-inline std::string checkStaging(const StagingCase &c)
+// A state as after the first open: connection 1.
+inline LinkState openedState()
 {
     LinkState state;
+    linkClosed(state);
+    linkOpened(state);
+    return state;
+}
+
+inline std::string checkStaging(const StagingCase &c)
+{
+    LinkState state = openedState();
     const config_report_ record = distinctRecord();
     for (int i = 0; i < c.stagings; ++i)
-        stageWrite(state, record);
+        stageWrite(state, record, state.connection);
     if (!state.writePending)
         return "write not pending";
     if (state.writeSequence != c.expectedSequence)
@@ -171,13 +180,86 @@ inline std::string checkStaging(const StagingCase &c)
     return {};
 }
 
+// Which connection a write is staged for, after so many opens (each but the
+// first after a close), the link still open or closed after the last.
+struct ConnectionCase {
+    const char *name;
+    int opens;
+    bool closedAfter;
+    uint32_t writeConnection;
+    bool accepted;
+};
+
+inline std::vector<ConnectionCase> connectionCases()
+{
+    return {
+        {"before any open: none", 0, false, 0, false},
+        {"before any open: the first", 0, false, 1, false},
+        {"first open is connection 1", 1, false, 1, true},
+        {"first open: none", 1, false, 0, false},
+        {"first open: one not yet made", 1, false, 2, false},
+        {"third open is connection 3", 3, false, 3, true},
+        {"third open: the second", 3, false, 2, false},
+        {"third open: the first", 3, false, 1, false},
+        {"closed after the first: connection 1", 1, true, 1, false},
+        {"closed after the third: connection 3", 3, true, 3, false},
+    };
+}
+
+inline std::string checkConnection(const ConnectionCase &c)
+{
+    // As the worker starts: closed until the first open.
+    LinkState state;
+    linkClosed(state);
+    for (int i = 0; i < c.opens; ++i) {
+        if (i > 0)
+            linkClosed(state);
+        linkOpened(state);
+    }
+    if (c.closedAfter)
+        linkClosed(state);
+    const std::string at = std::string(c.name) + ": ";
+    if (state.connection != static_cast<uint32_t>(c.opens))
+        return at + "connection number " + std::to_string(state.connection);
+    takeNotices(state);
+    takeEvents(state);
+    const uint8_t sequence = state.writeSequence;
+    const bool accepted = stageWrite(state, distinctRecord(), c.writeConnection);
+    const LinkNotices n = takeNotices(state);
+    const LinkEvents e = takeEvents(state);
+    if (accepted != c.accepted)
+        return at + (accepted ? "accepted" : "refused");
+    if (writeInProgress(state) != c.accepted || state.writeStaged != c.accepted)
+        return at + "write in progress after: " + std::to_string(writeInProgress(state));
+    if (state.writeSequence != static_cast<uint8_t>(sequence + (c.accepted ? 1 : 0)))
+        return at + "sequence " + std::to_string(state.writeSequence);
+    if (n.changeDropped == c.accepted || e.writesRefused != (c.accepted ? 0 : 1))
+        return at + "dropped notice " + std::to_string(n.changeDropped);
+    if (state.connection != static_cast<uint32_t>(c.opens))
+        return at + "staging changed the connection number";
+    return {};
+}
+
+// The connection number never comes back to 0, which means none.
+inline std::string checkConnectionWrap()
+{
+    LinkState state;
+    state.connection = 0xFFFFFFFFu;
+    linkOpened(state);
+    if (state.connection != 1)
+        return "after the last number: " + std::to_string(state.connection);
+    if (stageWrite(state, distinctRecord(), 0) || !stageWrite(state, distinctRecord(), 1))
+        return "after the wrap: none accepted or the current one refused";
+    return {};
+}
+
 // Staging again mid-transfer restarts at block 1 with the next number, and the
 // first write's acknowledgements no longer count.
 inline std::string checkRestaging()
 {
-    LinkState state;
+    LinkState state = openedState();
     state.configRequested = false;
-    stageWrite(state, distinctRecord());
+    stageWrite(state, distinctRecord(), state.connection);
     Report ack{};
     ack[0] = REPORT_DEVICE;
     ack[1] = DEV_ACK_BLOCK1;
@@ -186,7 +268,7 @@ inline std::string checkRestaging()
         return "first write's block 1 acknowledgement not taken";
     config_report_ second = distinctRecord();
     second.gas_high = 1234;
-    stageWrite(state, second);
+    stageWrite(state, second, state.connection);
     if (!state.writePending || state.writeSequence != 2)
         return "second staging not pending with sequence 2";
     const std::vector<Report> sends = passSends(state, 1);
@@ -203,7 +285,7 @@ inline std::string checkRestaging()
         return "stale acknowledgement ended the pending write";
     // After the wrap, sequence 0 is a real write and its acknowledgement counts.
     while (state.writeSequence != 0)
-        stageWrite(state, second);
+        stageWrite(state, second, state.connection);
     ack[1] = DEV_ACK_BLOCK1;
     ack[2] = 0;
     if (!handleReport(state, ack.data(), 3).reply || state.writePending)
@@ -252,12 +334,12 @@ enum class Setup {
 
 inline LinkState makeState(Setup setup)
 {
-    LinkState s;
+    LinkState s = openedState();
     if (setup == Setup::ReadClosed)
         s.configRequested = false;
     if (setup != Setup::Fresh && setup != Setup::ReadClosed) {
         s.writeSequence = 4;
-        stageWrite(s, distinctRecord());
+        stageWrite(s, distinctRecord(), s.connection);
     }
     if (setup == Setup::AwaitingAck2 || setup == Setup::AwaitingAck3)
         handleReport(s, ackReport(DEV_ACK_BLOCK1, 5).data(), REPORT_SIZE);
@@ -404,9 +486,9 @@ inline std::vector<PassCase> passCases()
 
 inline std::string checkPass(const PassCase &c)
 {
-    LinkState state;
+    LinkState state = openedState();
     if (c.writePending)
-        stageWrite(state, distinctRecord());
+        stageWrite(state, distinctRecord(), state.connection);
     state.dfuRequested = c.dfuRequested;
     state.configRequested = c.configRequested;
     const std::vector<Report> sends = passSends(state, c.passCounter);
@@ -462,13 +544,16 @@ inline std::string checkHeartbeatWrapAndDfuOnce()
 // One step of a transfer as the loop sees it.
 struct Step {
     enum Kind { Block, Pass, Stage, Ack, StaleAck, SendFailed, Close, Open } kind;
-    int n = 0;              // block or acknowledged block 1..3; for SendFailed the code
+    int n = 0;              // block or acknowledged block 1..3; for SendFailed the code;
+                            // for Stage the connection: 0 current, 1 the one before, -1 none
     bool good = true;       // blocks: CRC
     size_t length = REPORT_SIZE;
 };
 inline Step blockStep(int k, bool good = true, size_t length = REPORT_SIZE) { return {Step::Block, k, good, length}; }
 inline Step passStep() { return {Step::Pass}; }
 inline Step stageStep() { return {Step::Stage}; }
+inline Step stageForPreviousStep() { return {Step::Stage, 1}; }
+inline Step stageForNoneStep() { return {Step::Stage, -1}; }
 inline Step ackStep(int k) { return {Step::Ack, k}; }
 inline Step staleAckStep(int k) { return {Step::StaleAck, k}; }
 inline Step sendFailedStep(uint8_t code) { return {Step::SendFailed, code}; }
@@ -495,8 +580,9 @@ inline std::vector<Step> joined(std::initializer_list<std::vector<Step>> parts)
 struct Outcome {
     std::vector<config_report_> configs;
     std::vector<uint8_t> sentCodes;        // replies and pass sends, heartbeats left out
-    int unreadable = 0, notConfirmed = 0;  // notices raised
+    int unreadable = 0, notConfirmed = 0, dropped = 0;   // notices raised
     int readBacksRetried = 0, writesRestarted = 0;   // events for the log
+    int readBacksLost = 0, writesRefused = 0, writesCutOff = 0;
     std::vector<int> retriedAt;                       // failed read-backs in a row at each retry
     std::vector<std::pair<int, int>> restartedAt;     // restart number and sequence of each restart
     // Blocks the host sent, to compare deliveries with.
@@ -512,9 +598,13 @@ inline Outcome runSteps(LinkState &state, const std::vector<Step> &steps)
         const LinkNotices n = takeNotices(state);
         o.unreadable += n.configUnreadable;
         o.notConfirmed += n.changeNotConfirmed;
+        o.dropped += n.changeDropped;
         const LinkEvents e = takeEvents(state);
         o.readBacksRetried += e.readBacksRetried;
         o.writesRestarted += e.writesRestarted;
+        o.readBacksLost += e.readBacksLostToWrite;
+        o.writesRefused += e.writesRefused;
+        o.writesCutOff += e.writesCutOff;
         // Each step causes one event at most, so the latest's details are its own.
         if (e.readBacksRetried)
             o.retriedAt.push_back(e.failedReads);
@@ -540,9 +630,11 @@ inline Outcome runSteps(LinkState &state, const std::vector<Step> &steps)
                     o.sentCodes.push_back(r[1]);
             pass = static_cast<uint8_t>(pass % 9 + 1);
             break;
-        case Step::Stage:
-            stageWrite(state, distinctRecord());
+        case Step::Stage: {
+            const uint32_t connection = step.n < 0 ? 0u : state.connection - static_cast<uint32_t>(step.n);
+            stageWrite(state, distinctRecord(), connection);
             break;
+        }
         case Step::Ack:
         case Step::StaleAck: {
             static const uint8_t codes[3] = {DEV_ACK_BLOCK1, DEV_ACK_BLOCK2, DEV_ACK_BLOCK3};
@@ -581,6 +673,7 @@ struct ReadBackCase {
     int unreadable;          // notices
     int readRequests;        // HOST_READ_CONFIG sent by the steps' passes
     int retried;             // failed read-backs after which the unit is read again
+    int lostToWrite = 0;     // whole read-backs that overlapped a write, asked again
 };
 
 inline std::vector<ReadBackCase> readBackCases()
@@ -588,6 +681,8 @@ inline std::vector<ReadBackCase> readBackCases()
     const std::vector<Step> badFirst{blockStep(1, false), blockStep(2), blockStep(3)};
     const std::vector<Step> failed = joined({badFirst, passesOf(1)});
     const int lastRetry = READBACK_ATTEMPTS - 1;
+    const std::vector<Step> acks{ackStep(1), ackStep(2), ackStep(3)};
+    const std::vector<Step> stall = passesOf(WRITE_PASS_LIMIT);
     return {
         {"blocks 1, 2, 3", wholeReadBack(), 1, false, 0, 0, 0},
         {"bad CRC in block 1", badFirst, 0, true, 0, 0, 1},
@@ -610,8 +705,27 @@ inline std::vector<ReadBackCase> readBackCases()
          false, 0, lastRetry, lastRetry},
         {"given up, then more failures stay quiet", repeated(failed, READBACK_ATTEMPTS + 3), 0, false, 1, lastRetry,
          lastRetry},
-        {"a whole read-back during a write is not delivered", joined({{stageStep()}, wholeReadBack()}), 0, false, 0,
-         0, 0},
+        {"a whole read-back during a write is not delivered, but asked again",
+         joined({{stageStep()}, wholeReadBack()}), 0, true, 0, 0, 0, 1},
+        {"a read-back during a write: asked once the write has ended",
+         joined({{stageStep()}, wholeReadBack(), passesOf(1), acks, passesOf(1), wholeReadBack()}), 1, false, 0, 1, 0,
+         1},
+        {"a read-back under way when a write is staged: not delivered, asked again",
+         {blockStep(1), stageStep(), blockStep(2), blockStep(3)}, 0, true, 0, 0, 0, 1},
+        {"a read-back under way when a write is staged: asked once the write has ended",
+         joined({{blockStep(1), stageStep(), blockStep(2), blockStep(3)}, passesOf(1), acks, passesOf(1),
+                 wholeReadBack()}),
+         1, false, 0, 1, 0, 1},
+        {"a read-back under way when a write is staged: asked once the write was given up",
+         joined({{blockStep(1), stageStep(), blockStep(2), blockStep(3)}, repeated(stall, WRITE_RESTARTS + 1),
+                 wholeReadBack()}),
+         1, false, 0, 1, 0, 1},
+        {"a read-back begun before a write and ended after it: not delivered, asked again",
+         joined({{blockStep(1), blockStep(2), stageStep()}, acks, {blockStep(3)}}), 0, true, 0, 0, 0, 1},
+        {"a read-back after a write has ended is delivered", joined({{stageStep()}, acks, wholeReadBack()}), 1, false,
+         0, 0, 0, 0},
+        {"a failed read-back during a write is retried as ever",
+         joined({{stageStep()}, badFirst, passesOf(1), acks, passesOf(1), wholeReadBack()}), 1, false, 0, 1, 1, 0},
         {"unplugged and plugged: asked anew",
          joined({repeated(failed, READBACK_ATTEMPTS), {closeStep(), openStep()}, passesOf(1), wholeReadBack()}), 1,
          false, 1, READBACK_ATTEMPTS, lastRetry},
@@ -622,7 +736,7 @@ inline std::vector<ReadBackCase> readBackCases()
 
 inline std::string checkReadBack(const ReadBackCase &c)
 {
-    LinkState state;
+    LinkState state = openedState();
     state.configRequested = false;
     const Outcome o = runSteps(state, c.steps);
     const std::string at = std::string(c.name) + ": ";
@@ -640,6 +754,8 @@ inline std::string checkReadBack(const ReadBackCase &c)
         return at + "request open after: " + std::to_string(state.configRequested);
     if (o.readBacksRetried != c.retried)
         return at + std::to_string(o.readBacksRetried) + " read-back retries for the log";
+    if (o.readBacksLost != c.lostToWrite)
+        return at + std::to_string(o.readBacksLost) + " read-backs lost to a write for the log";
     // Each retry tells how many failed in a row: 1, 2, ... within one streak.
     for (size_t i = 0; i < o.retriedAt.size(); ++i)
         if (o.retriedAt[i] < 1 || o.retriedAt[i] >= READBACK_ATTEMPTS || (i > 0 && o.retriedAt[i] != o.retriedAt[i - 1] + 1))
@@ -663,6 +779,7 @@ struct WriteCase {
     int sequenceAdvance;       // restarts taken
     bool inProgressAfter;
     int notConfirmed;
+    int dropped = 0;           // refused or cut off by the link closing
 };
 
 inline std::vector<WriteCase> writeCases()
@@ -693,18 +810,33 @@ inline std::vector<WriteCase> writeCases()
          1},
         {"a failed heartbeat changes nothing", {sendFailedStep(HOST_HEARTBEAT), sendFailedStep(HOST_READ_CONFIG)}, 0,
          0, true, 0},
-        {"link closed mid-write: dropped", {ackStep(1), closeStep(), openStep(), ackStep(2)}, 0, 0, false, 0},
-        {"nothing staged while the link is closed", {closeStep(), stageStep(), openStep(), passStep()}, 0, 0, false,
+        {"link closed mid-write: dropped", {ackStep(1), closeStep(), openStep(), ackStep(2)}, 0, 0, false, 0, 1},
+        {"link closed before block 1's ack: dropped", {passStep(), closeStep(), openStep(), passStep()}, 0, 0, false,
+         0, 1},
+        {"link closed after the write end: nothing dropped", joined({acks, {closeStep(), openStep()}}), 1, 0, false, 0,
          0},
+        {"link closed after a failed write end: dropped",
+         joined({acks, {sendFailedStep(HOST_WRITE_END), closeStep(), openStep()}}), 1, 1, false, 0, 1},
+        {"closed twice mid-write: told once", {ackStep(1), closeStep(), closeStep(), openStep()}, 0, 0, false, 0, 1},
+        {"given up, then closed: nothing more dropped", joined({repeated(stall, tries), {closeStep(), openStep()}}), 0,
+         WRITE_RESTARTS, false, 1, 0},
+        {"nothing staged while the link is closed", {closeStep(), stageStep(), openStep(), passStep()}, 0, 0, false,
+         0, 2},
+        {"a write for the previous connection is refused",
+         joined({acks, {closeStep(), openStep(), stageForPreviousStep(), passStep()}}), 1, 0, false, 0, 1},
+        {"a write for no connection is refused", joined({acks, {stageForNoneStep(), passStep()}}), 1, 0, false, 0,
+         1},
+        {"a refused write leaves the one under way alone", {ackStep(1), stageForNoneStep(), ackStep(2), ackStep(3)},
+         1, 0, false, 0, 1},
     };
 }
 
 inline std::string checkWrite(const WriteCase &c)
 {
-    LinkState state;
+    LinkState state = openedState();
     state.configRequested = false;
     state.writeSequence = 7;
-    stageWrite(state, distinctRecord());
+    stageWrite(state, distinctRecord(), state.connection);
     const Outcome o = runSteps(state, c.steps);
     const std::string at = std::string(c.name) + ": ";
     const auto ends = std::count(o.sentCodes.begin(), o.sentCodes.end(), HOST_WRITE_END);
@@ -717,6 +849,12 @@ inline std::string checkWrite(const WriteCase &c)
         return at + "in progress after: " + std::to_string(writeInProgress(state));
     if (o.notConfirmed != c.notConfirmed)
         return at + std::to_string(o.notConfirmed) + " not-confirmed notices";
+    if (o.dropped != c.dropped)
+        return at + std::to_string(o.dropped) + " dropped notices";
+    // Each drop is one event for the log, of its kind.
+    if (o.writesRefused + o.writesCutOff != c.dropped)
+        return at + std::to_string(o.writesRefused) + " refused and " + std::to_string(o.writesCutOff)
+               + " cut off for the log";
     // Every restart is one event for the log, with its number and new sequence.
     if (o.writesRestarted != c.sequenceAdvance)
         return at + std::to_string(o.writesRestarted) + " restarts for the log";
@@ -767,7 +905,7 @@ inline std::string checkRandomReports(int iterations, uint32_t seed)
             storeBlockCrc(r.data());
         const size_t length = next() % 3 == 0 ? next() % (REPORT_SIZE + 1) : REPORT_SIZE;
         if (it > iterations / 4 && next() % 16 == 0)
-            stageWrite(state, distinctRecord());
+            stageWrite(state, distinctRecord(), state.connection);
 
         const LinkState before = state;
         const ReportEffect e = handleReport(state, r.data(), length);

@@ -154,6 +154,7 @@ struct CoreHost {
         const LinkNotices n = takeNotices(state);
         notices.configUnreadable = notices.configUnreadable || n.configUnreadable;
         notices.changeNotConfirmed = notices.changeNotConfirmed || n.changeNotConfirmed;
+        notices.changeDropped = notices.changeDropped || n.changeDropped;
     }
 
     void pass()
@@ -213,7 +214,7 @@ inline std::string checkFullTransfer()
         return "read: request still open";
 
     const config_report_ edited = editedConfig();
-    stageWrite(host.state, edited);
+    stageWrite(host.state, edited, host.state.connection);
     unit->clearHostReports();
     host.passes(4);
     if (unit->writesTaken() != 1)
@@ -307,7 +308,7 @@ inline std::string checkUnitFaults()
         const uint32_t taken = unit->writesTaken();
         CoreHost host(makeSimulatedLink(unit));
         host.passes(3);
-        stageWrite(host.state, editedConfig());
+        stageWrite(host.state, editedConfig(), host.state.connection);
         host.passes(WRITE_PASS_LIMIT - 1);
         if (unit->writesTaken() != taken || !writeInProgress(host.state))
             return "ack fault: write should wait for block 2's acknowledgement";
@@ -319,7 +320,7 @@ inline std::string checkUnitFaults()
         unit->setAckFault(fault, 2);
         config_report_ other = editedConfig();
         other.gas_high = 2000;
-        stageWrite(host.state, other);
+        stageWrite(host.state, other, host.state.connection);
         host.passes((WRITE_RESTARTS + 1) * WRITE_PASS_LIMIT + 3);
         if (unit->writesTaken() != taken + 1 || !host.notices.changeNotConfirmed || writeInProgress(host.state))
             return "ack fault: write not given up";
@@ -388,6 +389,52 @@ inline std::string checkUnitFaults()
         host.passes(2);
         if (host.state.writePending != before.writePending || host.state.writeSequence != before.writeSequence)
             return "random reports changed the write state";
+    }
+    return {};
+}
+
+// One read fails after the unit received block 3 of a write and the reopen
+// succeeds at once; with a swap the host then finds another unit. Either way
+// the write is dropped, told, and the unit read again; only the same unit
+// still holds the three blocks a write end would commit.
+inline std::string checkReconnectFaults()
+{
+    for (const bool swap : {false, true}) {
+        const std::string at = swap ? "swapped at the reopen: " : "momentary reconnect: ";
+        auto unit = std::make_shared<SimulatedPedalUnit>();
+        unit->setReportRate(0);
+        CoreHost host(makeSimulatedLink(unit));
+        host.passes(3);
+        if (host.configs.size() != 1)
+            return at + "not read at first";
+        config_report_ other = SimulatedPedalUnit::factoryConfig();
+        other.gas_high = 3333;
+        if (swap)
+            unit->swapUnitAtReopen(other);
+        unit->failReadOnHostCode(BLOCK3);
+        stageWrite(host.state, editedConfig(), host.state.connection);
+        host.passes(6);
+        if (unit->openCount() != 2 || !host.open)
+            return at + std::to_string(unit->openCount()) + " opens";
+        if (unit->hostCodeCount(BLOCK3) != 1 || unit->hostCodeCount(HOST_WRITE_END) != 0)
+            return at + "the write went on after the failed read";
+        if (!host.notices.changeDropped || writeInProgress(host.state) || unit->writesTaken() != 0)
+            return at + "the write was not dropped and told";
+        const config_report_ expected = swap ? other : SimulatedPedalUnit::factoryConfig();
+        if (!samePayload(unit->config(), expected))
+            return at + "the unit holds another record";
+        if (host.configs.size() != 2 || !sameBytes(host.configs.back(), unit->config()))
+            return at + "not read again after the reopen";
+        const Report end = commandReport(HOST_WRITE_END);
+        host.link->write(end.data(), end.size());
+        if (unit->writesTaken() != (swap ? 0u : 1u))
+            return at + std::to_string(unit->writesTaken()) + " records taken on a bare write end";
+        // Once only: the next write goes through on the open link.
+        stageWrite(host.state, editedConfig(), host.state.connection);
+        host.passes(4);
+        if (unit->writesTaken() != (swap ? 1u : 2u) || unit->openCount() != 2
+            || !samePayload(unit->config(), editedConfig()))
+            return at + "the next write was not taken";
     }
     return {};
 }

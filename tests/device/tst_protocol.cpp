@@ -40,6 +40,10 @@ private slots:
 
     void restaging() { rows::verify(cases::checkRestaging()); }
 
+    void writeConnection_data() { rows::add(cases::connectionCases()); }
+    void writeConnection() { rows::check(cases::connectionCases(), cases::checkConnection); }
+    void connectionWrap() { rows::verify(cases::checkConnectionWrap()); }
+
     void receivedReport_data() { rows::add(cases::receivedCases()); }
     void receivedReport() { rows::check(cases::receivedCases(), cases::checkReceived); }
 
@@ -107,11 +111,16 @@ private slots:
         QCOMPARE(QMetaType(id).sizeOf(), 192);
         QVERIFY(typeIdOf("GamepadPacket") != QMetaType::UnknownType);
         QVERIFY(typeIdOf("SensorPacket") != QMetaType::UnknownType);
+        QVERIFY(typeIdOf("SensorSamples") != QMetaType::UnknownType);
+        QCOMPARE(typeIdOf("SensorSamples"), qMetaTypeId<SensorSamples>());
 
         // A record survives a copy through the meta-type system byte for byte.
         const config_report_ original = cases::distinctRecord();
         const QVariant v = QVariant::fromValue(original);
         QVERIFY(cases::sameBytes(v.value<config_report_>(), original));
+        // The samples of a pass too, every value in order.
+        const SensorSamples samples{{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}};
+        QCOMPARE(QVariant::fromValue(samples).value<SensorSamples>().raw, samples.raw);
     }
 };
 

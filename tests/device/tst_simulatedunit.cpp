@@ -19,6 +19,7 @@ private slots:
     void script() { rows::verify(cases::checkScript()); }
     void fullTransfer() { rows::verify(cases::checkFullTransfer()); }
     void faults() { rows::verify(cases::checkUnitFaults()); }
+    void reconnectFaults() { rows::verify(cases::checkReconnectFaults()); }
 };
 
 QTEST_GUILESS_MAIN(TestSimulatedUnit)

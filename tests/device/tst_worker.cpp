@@ -4,8 +4,10 @@
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <set>
+#include <utility>
 
 #include "device/configfilecheck.h"
 #include "device/metatypes.h"
@@ -19,7 +21,6 @@
 
 namespace {
 
-
 // Every write call the worker makes, whether or not the link is open.
 struct WriteLog {
     std::mutex mutex;
@@ -30,6 +31,33 @@ struct WriteLog {
     // only read that waits); set on the worker thread.
     std::shared_ptr<SimulatedPedalUnit> unit;
     std::atomic<uint32_t> passStartTick{0};
+    // Run once on the worker thread, as the caller's thread would race it at
+    // the worst moment: just before a send with this code goes to the unit,
+    // or once a read hands over a report with it, before the worker handles it.
+    std::function<void()> hook;
+    uint8_t hookCode = 0;
+    bool hookOnRead = false;
+
+    void arm(uint8_t code, bool onRead, std::function<void()> f)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        hookCode = code;
+        hookOnRead = onRead;
+        hook = std::move(f);
+    }
+    // Called outside the lock: the hook takes the worker's.
+    std::function<void()> takeHook(uint8_t code, bool onRead)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!hook || code != hookCode || onRead != hookOnRead)
+            return {};
+        return std::exchange(hook, {});
+    }
+    bool hookRan()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return !hook;
+    }
 
     std::vector<Report> snapshot()
     {
@@ -59,10 +87,17 @@ public:
     {
         if (ms > 0 && log->unit)
             log->passStartTick = log->unit->currentTick();
-        return inner->readTimeout(buffer, length, ms);
+        const int n = inner->readTimeout(buffer, length, ms);
+        if (n >= 2 && buffer[0] == REPORT_DEVICE)
+            if (const auto hook = log->takeHook(buffer[1], true))
+                hook();
+        return n;
     }
     int write(const uint8_t *report, size_t length) override
     {
+        if (length >= 2 && report[0] == REPORT_HOST)
+            if (const auto hook = log->takeHook(report[1], false))
+                hook();
         {
             Report r{};
             std::memcpy(r.data(), report, std::min(length, r.size()));
@@ -177,7 +212,27 @@ std::vector<uint8_t> collapsed(std::vector<uint8_t> codes)
     return codes;
 }
 
+// Another unit's record, and a change made from it.
+config_report_ otherUnitsConfig()
+{
+    config_report_ c = SimulatedPedalUnit::factoryConfig();
+    c.gas_high = 3333;
+    c.brake_low = 111;
+    return c;
+}
+config_report_ editedOtherUnitsConfig()
+{
+    config_report_ c = otherUnitsConfig();
+    c.clutch_high = 2222;
+    return c;
+}
+
+// Which connection a write is said to be for, relative to the current one.
+enum class For { None, Previous, Current, Next };
+
 } // namespace
+
+Q_DECLARE_METATYPE(For)
 
 class TestWorker : public QObject {
     Q_OBJECT
@@ -363,6 +418,231 @@ private slots:
         QVERIFY(h.writesWith(BLOCK1).empty());
         QVERIFY(cases::sameBytes(h.unit->config(), SimulatedPedalUnit::factoryConfig()));
         QCOMPARE(h.writesWith(HOST_ENTER_DFU).size(), size_t(1));
+        QTRY_COMPARE_WITH_TIMEOUT(h.dropped, 1, Patience);
+    }
+
+    // A write is staged only for the connection whose record the caller has
+    // seen; any other is refused and told, and nothing of it goes out.
+    void writeForAnotherConnectionIsRefused_data()
+    {
+        QTest::addColumn<bool>("reconnect");
+        QTest::addColumn<For>("target");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("no connection said") << false << For::None << false;
+        QTest::newRow("a connection not yet made") << false << For::Next << false;
+        QTest::newRow("the current connection") << false << For::Current << true;
+        QTest::newRow("the previous one, after a momentary reconnect") << true << For::Previous << false;
+        QTest::newRow("none, after a momentary reconnect") << true << For::None << false;
+        QTest::newRow("the current one, after a momentary reconnect") << true << For::Current << true;
+    }
+    void writeForAnotherConnectionIsRefused()
+    {
+        QFETCH(bool, reconnect);
+        QFETCH(For, target);
+        QFETCH(bool, accepted);
+        Harness h;
+        h.followRecords = false;
+        h.start();
+        QTRY_VERIFY_WITH_TIMEOUT(h.configs.size() >= 1, Patience);
+        if (reconnect) {
+            h.unit->failReadOnHostCode(HOST_HEARTBEAT);
+            QTRY_VERIFY_WITH_TIMEOUT(h.linkOpens.size() == 2 && h.configs.size() >= 2, Patience);
+        }
+        QCOMPARE(h.linkOpens, reconnect ? (QVector<quint32>{1, 2}) : QVector<quint32>{1});
+        const quint32 current = h.linkOpens.last();
+        const quint32 connection = target == For::None       ? 0
+                                   : target == For::Previous ? current - 1
+                                   : target == For::Current  ? current
+                                                             : current + 1;
+        h.worker->setWriteConnection(connection);
+        h.worker->setWrite(cases::editedConfig());
+        if (accepted) {
+            QTRY_COMPARE_WITH_TIMEOUT(h.writesDone, 1, Patience);
+            QCOMPARE(h.unit->writesTaken(), 1u);
+            QVERIFY(cases::samePayload(h.unit->config(), cases::editedConfig()));
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(h.dropped, 1, Patience);
+            QVERIFY(h.passes(12));
+            QCOMPARE(h.unit->writesTaken(), 0u);
+            QVERIFY(h.writesWith(BLOCK1).empty());
+            QVERIFY(cases::sameBytes(h.unit->config(), SimulatedPedalUnit::factoryConfig()));
+        }
+        QCOMPARE(h.dropped, accepted ? 0 : 1);
+        QCOMPARE(h.linkOpens.size(), reconnect ? 2 : 1);
+    }
+
+    // The read fails after the unit received the code and the reopen succeeds
+    // at once: the window never sees the unit gone, only a new connection. A
+    // write cut off is told, never finished on the new connection (the unit
+    // still holds its blocks: a write end would commit them), and the unit's
+    // record is read again.
+    void momentaryReconnectDuringAWrite_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("after block 1") << int(BLOCK1) << false;
+        QTest::newRow("after block 2") << int(BLOCK2) << false;
+        QTest::newRow("after block 3") << int(BLOCK3) << false;
+        QTest::newRow("after the write end") << int(HOST_WRITE_END) << true;
+    }
+    void momentaryReconnectDuringAWrite()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, taken);
+        Harness h;
+        h.start();
+        QTRY_VERIFY_WITH_TIMEOUT(h.configs.size() >= 1, Patience);
+        h.unit->failReadOnHostCode(uint8_t(code));
+        const config_report_ edited = cases::editedConfig();
+        h.worker->setWrite(edited);
+        QTRY_VERIFY_WITH_TIMEOUT(h.linkOpens.size() == 2 && h.configs.size() >= 2, Patience);
+        QCOMPARE(h.linkOpens, (QVector<quint32>{1, 2}));
+        QCOMPARE(h.connected, (QVector<bool>{true, true}));
+        QCOMPARE(h.unit->openCount(), 2u);
+        QVERIFY(cases::sameBytes(h.configs.last(), h.unit->config()));
+        QVERIFY(h.passes(12));
+        QCOMPARE(h.unit->writesTaken(), taken ? 1u : 0u);
+        QCOMPARE(h.writesDone, taken ? 1 : 0);
+        QCOMPARE(h.dropped, taken ? 0 : 1);
+        QVERIFY(cases::samePayload(h.configs.last(), taken ? edited : SimulatedPedalUnit::factoryConfig()));
+        QCOMPARE(h.writesWith(HOST_WRITE_END).size(), size_t(taken ? 1 : 0));
+        // The next change is for the unit the window now shows, and goes through.
+        config_report_ next = edited;
+        next.gas_high = 2500;
+        h.worker->setWrite(next);
+        QTRY_COMPARE_WITH_TIMEOUT(h.unit->writesTaken(), taken ? 2u : 1u, Patience);
+        QVERIFY(cases::samePayload(h.unit->config(), next));
+        QCOMPARE(h.unit->openCount(), 2u);
+    }
+
+    // Another unit is found at the reopen. Whatever the window made from the
+    // first unit's record, mid-write or written again before it caught up,
+    // never reaches the second: every record the unit commits is checked.
+    void swappedUnitNeverGetsThePreviousRecord_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("midWrite");
+        QTest::addColumn<int>("drops");
+        QTest::newRow("swapped after block 2") << int(BLOCK2) << true << 2;
+        QTest::newRow("swapped after block 3") << int(BLOCK3) << true << 2;
+        QTest::newRow("swapped between writes") << int(HOST_HEARTBEAT) << false << 1;
+    }
+    void swappedUnitNeverGetsThePreviousRecord()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, midWrite);
+        QFETCH(int, drops);
+        Harness h;
+        h.followRecords = false;
+        h.start();
+        QTRY_VERIFY_WITH_TIMEOUT(h.configs.size() >= 1, Patience);
+        QCOMPARE(h.linkOpens, QVector<quint32>{1});
+        h.worker->setWriteConnection(1);
+        const config_report_ forFirst = cases::editedConfig();
+        h.unit->swapUnitAtReopen(otherUnitsConfig());
+        h.unit->failReadOnHostCode(uint8_t(code));
+        if (midWrite)
+            h.worker->setWrite(forFirst);
+        QTRY_VERIFY_WITH_TIMEOUT(h.linkOpens.size() == 2 && h.configs.size() >= 2, Patience);
+        QVERIFY(cases::samePayload(h.configs.last(), otherUnitsConfig()));
+        // The window has not caught up yet and writes its change again.
+        h.worker->setWrite(forFirst);
+        QTRY_COMPARE_WITH_TIMEOUT(h.dropped, drops, Patience);
+        QVERIFY(h.passes(12));
+        QVERIFY(h.unit->takenConfigs().empty());
+        QVERIFY(cases::samePayload(h.unit->config(), otherUnitsConfig()));
+        // Caught up: its change is made from the second unit's record, for it.
+        h.worker->setWriteConnection(2);
+        h.worker->setWrite(editedOtherUnitsConfig());
+        QTRY_COMPARE_WITH_TIMEOUT(h.unit->writesTaken(), 1u, Patience);
+        const std::vector<config_report_> committed = h.unit->takenConfigs();
+        QCOMPARE(committed.size(), size_t(1));
+        for (const config_report_ &c : committed) {
+            QVERIFY(!cases::samePayload(c, forFirst));
+            QVERIFY(cases::samePayload(c, editedOtherUnitsConfig()));
+        }
+        QCOMPARE(h.dropped, drops);
+        QCOMPARE(h.linkOpens, (QVector<quint32>{1, 2}));
+    }
+
+    // A write staged while a read-back is asked for or under way: the unit's
+    // answer may be the record the write replaces, so it is not delivered,
+    // and once the write has ended the unit is asked again and its record comes.
+    void readBackLostToAWriteIsAskedAgain_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("onRead");
+        QTest::newRow("staged as the request goes out") << int(HOST_READ_CONFIG) << false;
+        QTest::newRow("staged once block 1 came") << int(BLOCK2) << true;
+        QTest::newRow("staged just before block 3") << int(BLOCK3) << true;
+    }
+    void readBackLostToAWriteIsAskedAgain()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, onRead);
+        Harness h;
+        h.start();
+        QTRY_VERIFY_WITH_TIMEOUT(h.configs.size() >= 1, Patience);
+        QCOMPARE(h.configs.size(), 1);
+        const config_report_ edited = cases::editedConfig();
+        Worker *worker = h.worker;
+        h.log->arm(uint8_t(code), onRead, [worker, edited] { worker->setWrite(edited); });
+        h.worker->requestConfig();
+        QTRY_VERIFY_WITH_TIMEOUT(h.log->hookRan(), Patience);
+        QTRY_COMPARE_WITH_TIMEOUT(h.writesDone, 1, Patience);
+        QTRY_COMPARE_WITH_TIMEOUT(h.configs.size(), 2, Patience);
+        QVERIFY(cases::sameBytes(h.configs.last(), h.unit->config()));
+        QVERIFY(cases::samePayload(h.configs.last(), edited));
+        QVERIFY(h.passes(12));
+        QCOMPARE(h.configs.size(), 2);
+        // At the connection, the one lost to the write, the one asked again.
+        QCOMPARE(h.log->count(HOST_READ_CONFIG), 3);
+        QCOMPARE(h.unit->writesTaken(), 1u);
+        QCOMPARE(h.dropped, 0);
+        QCOMPARE(h.notConfirmed, 0);
+    }
+
+    // Every sensor report of a pass, in order, besides the newest alone; no
+    // samples from a pass without sensor reports.
+    void samplesOfAPass_data()
+    {
+        QTest::addColumn<int>("reports");
+        QTest::newRow("one report") << 1;
+        QTest::newRow("two reports") << 2;
+        QTest::newRow("a full queue's worth") << int(SimulatedPedalUnit::QueueCapacity / 2);
+    }
+    void samplesOfAPass()
+    {
+        QFETCH(int, reports);
+        Harness h(true, 0);   // silent unit: only the reports made here
+        h.start();
+        QTRY_VERIFY_WITH_TIMEOUT(h.configs.size() >= 1, Patience);
+        QVERIFY(h.passes(5));
+        QVERIFY(h.samples.isEmpty());
+        QVERIFY(h.sensors.isEmpty());
+        std::vector<PedalTriple> expected;
+        for (int i = 1; i <= reports; ++i) {
+            const PedalTriple raw{uint16_t(i), uint16_t(1000 + i), uint16_t(2000 + i)};
+            h.unit->setPedals(raw[0], raw[1], raw[2]);
+            h.unit->emitLiveReports();
+            expected.push_back(raw);
+        }
+        const auto delivered = [&h] {
+            std::vector<PedalTriple> all;
+            for (const SensorSamples &s : h.samples)
+                all.insert(all.end(), s.raw.begin(), s.raw.end());
+            return all;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(delivered().size() >= expected.size(), Patience);
+        QVERIFY(h.passes(10));
+        QVERIFY(delivered() == expected);
+        QCOMPARE(h.unit->droppedReports(), 0u);
+        // One emission a pass, with that pass's newest as its last.
+        QCOMPARE(h.samples.size(), h.sensors.size());
+        for (int i = 0; i < h.samples.size(); ++i) {
+            QVERIFY(!h.samples[i].raw.empty());
+            QVERIFY(sensorValues(h.sensors[i]) == h.samples[i].raw.back());
+        }
     }
 
     // A send that fails starts the write again under the next number.

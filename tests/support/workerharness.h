@@ -18,6 +18,7 @@
 #include "device/config_report.h"
 #include "device/connectionstate.h"
 #include "device/hidlink.h"
+#include "device/livereport.h"
 #include "device/packets.h"
 #include "device/protocol.h"
 #include "device/worker.h"
@@ -38,13 +39,20 @@ public:
         QObject::connect(worker, &Worker::putConnectionState, &window,
                          [this](ConnectionState c, const QString &node) { states << qMakePair(c, node); });
         QObject::connect(worker, &Worker::putGamepadPacket, &window, [this](GamepadPacket p) { gamepads << p; });
+        QObject::connect(worker, &Worker::putLinkOpened, &window, [this](quint32 n) { linkOpens << n; });
         QObject::connect(worker, &Worker::putSensorPacket, &window, [this](SensorPacket p) { sensors << p; });
+        QObject::connect(worker, &Worker::putSensorSamples, &window, [this](SensorSamples s) { samples << s; });
         QObject::connect(worker, &Worker::gotConfig, &window, [this](config_report_ c) {
+            // Before the test sees the record: its writes are then for this connection.
+            if (followRecords && !linkOpens.isEmpty())
+                worker->setWriteConnection(linkOpens.last());
             configs << c;
             configsAfterNotice += notConfirmed > 0;
         });
         QObject::connect(worker, &Worker::putConfigUnreadable, &window, [this] { ++unreadable; });
         QObject::connect(worker, &Worker::putChangeNotConfirmed, &window, [this] { ++notConfirmed; });
+        QObject::connect(worker, &Worker::putChangeDropped, &window, [this] { ++dropped; });
+        QObject::connect(worker, &Worker::putWriteDone, &window, [this] { ++writesDone; });
     }
     ~WorkerHarness()
     {
@@ -75,13 +83,19 @@ public:
     QThread thread;
     Worker *worker;
     QObject window;
+    // As the window: writes are for the connection whose record came last.
+    // Off, the test says which connection with setWriteConnection itself.
+    bool followRecords = true;
+    // Each putLinkOpened's connection.
+    QVector<quint32> linkOpens;
+    QVector<SensorSamples> samples;
     QVector<bool> connected;
     // Each state with the node sent along.
     QVector<QPair<ConnectionState, QString>> states;
     QVector<GamepadPacket> gamepads;
     QVector<SensorPacket> sensors;
     QVector<config_report_> configs;
-    int unreadable = 0, notConfirmed = 0;
+    int unreadable = 0, notConfirmed = 0, dropped = 0, writesDone = 0;
     // Configurations that came after the first not-confirmed notice.
     int configsAfterNotice = 0;
 };
