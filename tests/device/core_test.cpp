@@ -7,6 +7,7 @@
 
 #include "tests/device/livereport_cases.h"
 #include "tests/device/protocol_cases.h"
+#include "tests/device/sensornoise_cases.h"
 #include "tests/device/simulatedunit_cases.h"
 
 namespace {
@@ -57,6 +58,8 @@ int main()
     report("unit script", cases::checkScript());
     report("unit full transfer", cases::checkFullTransfer());
     report("unit faults", cases::checkUnitFaults());
+    runTable("noise at rest", cases::restCases(), cases::checkRest);
+    runTable("unit noise", cases::unitNoiseCases(), cases::checkUnitNoise);
     report("unit reconnect faults", cases::checkReconnectFaults());
 
     std::printf("%d checks, %d failed (%d-bit build)\n", checks, failures, static_cast<int>(sizeof(void *) * 8));
