@@ -55,10 +55,12 @@ SensorNoise::Reading SensorNoise::reading(size_t pedal, uint16_t low, uint16_t h
         return r;
     const Track &t = tracks[pedal];
     r.peakToPeak = static_cast<uint16_t>(t.highs.front().value - t.lows.front().value);
-    // Pins the wrong way round leave no travel to scale the noise by.
-    if (high <= low)
+    // The travel runs from low towards high, either way round (inputBetweenPins);
+    // pins on one value leave none to scale the noise by.
+    const int travel = high > low ? high - low : low - high;
+    if (travel == 0)
         return r;
-    r.percentOfTravel = 100.0 * r.peakToPeak / (high - low);
+    r.percentOfTravel = 100.0 * r.peakToPeak / travel;
     r.suggestedLevel = levelFor(r.percentOfTravel);
     r.resting = newestMs - watchedSinceMs >= T::RestMs && t.times.size() >= T::MinSamples
                 && r.percentOfTravel <= T::MovingPercent;

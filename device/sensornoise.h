@@ -8,7 +8,7 @@
 #include <deque>
 
 // The thresholds, in peak-to-peak counts over the last RestMs as a percentage
-// of the pedal's calibrated travel (high pin - low pin). Between its pins the
+// of the pedal's calibrated travel (between the pins, either way round). Between its pins the
 // unit scales that travel to its whole output, so this is the jitter a game
 // sees. Measured against the simulated unit's smoothing (tests/device/
 // sensornoise_cases.h): light smoothing halves the jitter, strong quarters it

@@ -56,7 +56,8 @@ inline std::vector<RestCase> restCases()
         {"too few reports", {{2000, 200, 1000, 1000, 5}}, 0, Full, false, 10, 0},
         // 20 counts: 0.49 % of the whole scale, 1.33 % of this travel.
         {"judged against the calibrated travel", {{2000, 1, 1000, 1000, 10}}, 1000, 2500, true, 20, 2},
-        {"pins the wrong way round", {{2000, 1, 1000, 1000, 5}}, 3000, 1000, false, 10, 0},
+        {"pins the other way round", {{2000, 1, 1000, 1000, 10}}, 2500, 1000, true, 20, 2},
+        {"pins on one value", {{2000, 1, 1000, 1000, 5}}, 1000, 1000, false, 10, 0},
     };
 }
 
