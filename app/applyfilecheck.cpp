@@ -8,11 +8,12 @@
 #include "app/commandline.h"
 #include "device/configfile.h"
 #include "device/configfilecheck.h"
+#include "device/recordtext.h"
 
 namespace {
 
 // More than a file in either form ever holds.
-constexpr int InputLimit = 1 << 16;
+constexpr int InputLimit = int(RECORD_TEXT_LIMIT);
 
 ApplyFileVerdict verdict(int exitCode, const QString &reason)
 {
@@ -41,8 +42,12 @@ QString fieldName(const ConfigValueOutOfRange &v)
 }
 
 // Told as found in the record: the file's own name, or "standard input".
-ApplyFileVerdict verdictOf(const ConfigFileCheck &check, const QString &name, const QString &error)
+ApplyFileVerdict verdictOf(const ConfigFormCheck &form, const QString &name, const QString &error)
 {
+    if (form.text && form.textError.kind != RecordTextError::Kind::None)
+        return verdict(ExitFileRefused, QStringLiteral("%1 is not a configuration text: %2.")
+                                            .arg(name, QString::fromStdString(describeRecordTextError(form.textError))));
+    const ConfigFileCheck &check = form.check;
     switch (check.refusal) {
     case ConfigFileRefusal::NotRegularFile:
         return verdict(ExitFileRefused, QStringLiteral("%1 is not a regular file.").arg(name));
@@ -69,6 +74,7 @@ ApplyFileVerdict verdictOf(const ConfigFileCheck &check, const QString &name, co
     ApplyFileVerdict v;
     v.exitCode = ExitDone;
     v.record = check.record;
+    v.text = form.text;
     return v;
 }
 
@@ -101,7 +107,8 @@ ApplyFileVerdict checkApplyFile(const QString &path)
     if (path == QLatin1String("-"))
         return verdict(ExitUsageOrFile, QStringLiteral("Standard input is read by checkApplyInput."));
     QString error;
-    return verdictOf(checkConfigFile(path, &error), path, error);
+    const ConfigFormCheck form = checkConfigFileEitherForm(path, &error);
+    return verdictOf(form, path, error);
 }
 
 ApplyFileVerdict checkApplyInput(QIODevice &in)
@@ -114,9 +121,9 @@ ApplyFileVerdict checkApplyInput(QIODevice &in)
         return verdict(ExitFileRefused, QStringLiteral("Standard input holds more than %1 bytes, not a "
                                                        "configuration.")
                                             .arg(QString::number(InputLimit)));
-    const ConfigFileCheck check =
-        checkConfigFileBytes(reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()));
-    ApplyFileVerdict v = verdictOf(check, QStringLiteral("standard input"), QString());
+    const ConfigFormCheck form =
+        checkConfigBytesEitherForm(reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()));
+    ApplyFileVerdict v = verdictOf(form, QStringLiteral("standard input"), QString());
     // The stream's name opens most of the sentences.
     if (!v.reason.isEmpty())
         v.reason[0] = v.reason.at(0).toUpper();

@@ -21,19 +21,24 @@ struct Options {
     QCommandLineOption version{{"v", "version"}, "Show the program's name and version and exit."};
     QCommandLineOption dump{"dump",
                             "Wait for the pedal unit, read its configuration and write it to <file> "
-                            "(192 bytes, as the unit sent them).",
+                            "(192 bytes as the unit sent them, or the text form).",
                             "file"};
     QCommandLineOption apply{"apply",
-                             "Check <file> as the window's Load does, wait for the pedal unit, send the file, "
-                             "wait until the unit has taken it, read the configuration back and compare.",
+                             "Check <file> (either form) as the window's Load does, wait for the pedal unit, "
+                             "send the file, wait until the unit has taken it, read the configuration back "
+                             "and compare.",
                              "file"};
     QCommandLineOption monitor{"monitor",
                                "Print the raw sensor and output value of each pedal, about ten lines a second, "
                                "until interrupted."};
     QCommandLineOption seconds{"seconds", "With --monitor: stop after <N> seconds.", "N"};
     QCommandLineOption timeout{"timeout", "How long to wait for the pedal unit (default 5).", "seconds"};
+    QCommandLineOption format{"format",
+                              "With --dump: binary (the default; sequence numbers 0, CRCs computed anew) or "
+                              "text (the named fields, one a line). --apply reads either.",
+                              "format"};
 
-    QList<const QCommandLineOption *> all() const { return {&help, &version, &dump, &apply, &monitor, &seconds, &timeout}; }
+    QList<const QCommandLineOption *> all() const { return {&help, &version, &dump, &apply, &monitor, &seconds, &timeout, &format}; }
 
     void addTo(QCommandLineParser &parser) const
     {
@@ -72,12 +77,14 @@ QString valueNoun(const QCommandLineOption &option)
     const QString name = option.valueName();
     if (name == QLatin1String("file"))
         return QStringLiteral("a file name");
+    if (name == QLatin1String("format"))
+        return QStringLiteral("binary or text");
     return QStringLiteral("a number of seconds");
 }
 
 bool numeric(const QCommandLineOption &option)
 {
-    return option.valueName() != QLatin1String("file");
+    return option.valueName() == QLatin1String("seconds") || option.valueName() == QLatin1String("N");
 }
 
 // "--dump", "-h": the option as written on the command line.
@@ -216,6 +223,15 @@ CommandLineRequest CommandLine::parse(const QStringList &arguments)
         if (!parseSeconds(value(o.seconds), r.seconds))
             return failed(QStringLiteral("--seconds needs a number of seconds above 0 and up to %1, not '%2'.")
                               .arg(QString::number(LongestWaitSeconds, 'f', 0), value(o.seconds)));
+    }
+    if (isSet(o.format)) {
+        if (!isSet(o.dump))
+            return failed(QStringLiteral("--format goes only with --dump; --apply tells the form by the content."));
+        const QString f = value(o.format);
+        if (f == QLatin1String("text"))
+            r.format = CommandLineRequest::Format::Text;
+        else if (f != QLatin1String("binary"))
+            return failed(QStringLiteral("--format takes binary or text, not '%1'.").arg(f));
     }
     if (isSet(o.dump)) {
         r.mode = CommandLineRequest::Mode::Dump;

@@ -17,7 +17,9 @@ enum ExitCode : int {
 struct CommandLineRequest {
     enum class Mode { Help, Version, Dump, Apply, Monitor, Error };
     Mode mode = Mode::Error;
-    QString file;                  // --dump / --apply
+    enum class Format { Binary, Text };
+    QString file;                  // --dump / --apply; "-" is standard output / input
+    Format format = Format::Binary; // --dump: how the record is written
     double timeoutSeconds = 5;     // how long to wait for the unit
     double seconds = 0;            // --monitor: 0 runs until interrupted
     QString error;                 // Mode::Error: one sentence for standard error

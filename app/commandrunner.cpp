@@ -8,6 +8,7 @@
 #include <QIODevice>
 #include <QSaveFile>
 
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <cstddef>
@@ -16,6 +17,8 @@
 
 #include "app/applyfilecheck.h"
 #include "device/connectiontext.h"
+#include "device/protocol.h"
+#include "device/recordtext.h"
 #include "device/worker.h"
 
 #ifdef _WIN32
@@ -56,6 +59,19 @@ bool sameSettings(const config_report_ &a, const config_report_ &b)
     frameAsReadBack(y);
     x.fw_minor = y.fw_minor;
     return equalButSequenceAndCrc(x, y);
+}
+
+// Two binary dumps of one setup are the same bytes: the sequence numbers,
+// which every transfer stamps anew, are 0 and each block's CRC is computed
+// over the block as written. Payload and reserved bytes stay the unit's.
+config_report_ normalisedForFile(const config_report_ &config)
+{
+    config_report_ c = config;
+    c.sequence = c.sequence_2 = c.sequence_3 = 0;
+    std::array<Report, 3> blocks = recordToBlocks(c);
+    for (Report &block : blocks)
+        storeBlockCrc(block.data());
+    return recordFromBlocks(blocks);
 }
 
 // Writes all of `bytes`, however the device splits them; false on the first
@@ -152,6 +168,7 @@ void CommandRunner::start()
             return;
         }
         fileRecord = check.record;
+        fileIsText = check.text;
     } else if (request.mode == Mode::Dump && toStandardStream()) {
         // Standard output is written as it is; nothing to settle first.
     } else if (request.mode == Mode::Dump) {
@@ -183,6 +200,8 @@ void CommandRunner::startWorker()
     worker = std::make_unique<Worker>(std::move(link));
     // Emitted on the loop's thread, so queued to this one.
     Worker *w = worker.get();
+    // Writes are for the connection whose record comes next; queued before it.
+    connect(w, &Worker::putLinkOpened, this, [w](quint32 connection) { w->setWriteConnection(connection); });
     connect(w, &Worker::putConnectionState, this, &CommandRunner::connectionStateChanged);
     connect(w, &Worker::putConnectedDeviceInfo, this, &CommandRunner::connectionChanged);
     connect(w, &Worker::gotConfig, this, &CommandRunner::configArrived);
@@ -247,6 +266,9 @@ void CommandRunner::configArrived(config_report_ config)
     } else if (phase == Phase::WaitUnit && request.mode == CommandLineRequest::Mode::Apply) {
         // The unit has answered its first read-back, so none is open while the file goes out.
         waitFor(Phase::WaitConfirm);
+        // A text names only what can be set; the rest stays the unit's.
+        if (fileIsText)
+            takeUnnamedBytes(fileRecord, config);
         worker->setWrite(fileRecord);
     } else if (phase == Phase::WaitReadBack) {
         if (sameSettings(config, fileRecord))
@@ -282,7 +304,13 @@ void CommandRunner::configUnreadable()
 
 void CommandRunner::dumpConfig(const config_report_ &config)
 {
-    const QByteArray bytes(reinterpret_cast<const char *>(&config), int(sizeof config));
+    QByteArray bytes;
+    if (request.format == CommandLineRequest::Format::Text) {
+        bytes = QByteArray::fromStdString(writeRecordText(config));
+    } else {
+        const config_report_ file = normalisedForFile(config);
+        bytes = QByteArray(reinterpret_cast<const char *>(&file), int(sizeof file));
+    }
     if (toStandardStream()) {
         if (!writeAll(*streams.out, bytes)) {
             finish(ExitUsageOrFile, outputFailure(*streams.out));

@@ -85,6 +85,7 @@ private:
     bool done = false;
     int code = ExitDone;
     config_report_ fileRecord{};
+    bool fileIsText = false;   // fileRecord came from the text form
     QTimer waitTimer;      // the time-out of the current phase
     QTimer lineTimer;      // --monitor: one line per tick
     QTimer monitorEnd;     // --monitor --seconds

@@ -4,16 +4,52 @@
 
 #include <cstring>
 
+#include "device/pedal.h"
+
 namespace {
 
-void checkValue(ConfigFileCheck &check, ConfigValueOutOfRange::Kind kind, uint8_t axis, uint8_t knot,
-                unsigned value, unsigned limit)
+void checkValue(std::vector<ConfigValueOutOfRange> &found, ConfigValueOutOfRange::Kind kind, uint8_t axis,
+                uint8_t knot, unsigned value, unsigned limit)
 {
     if (value > limit)
-        check.outOfRange.push_back({kind, axis, knot, value, limit});
+        found.push_back({kind, axis, knot, value, limit});
 }
 
 } // namespace
+
+ConfigFieldValues fieldValuesOf(const config_report_ &c)
+{
+    ConfigFieldValues v{};
+    for (size_t p = 0; p < PedalCount; ++p) {
+        const PedalFields &f = fieldsOf(p);
+        v.low[p] = c.*f.low;
+        v.high[p] = c.*f.high;
+        v.profile[p] = c.*f.profile;
+        v.smoothing[p] = c.*f.smoothing;
+    }
+    v.clutchEnabled = c.clutch_enabled;
+    for (uint8_t p = 0; p < PROFILE_COUNT; ++p)
+        for (uint8_t k = 0; k < CURVE_KNOTS; ++k)
+            v.knots[p][k] = profileCurve(c, p)[k];
+    return v;
+}
+
+std::vector<ConfigValueOutOfRange> valuesOutOfRange(const ConfigFieldValues &v)
+{
+    using Kind = ConfigValueOutOfRange::Kind;
+    std::vector<ConfigValueOutOfRange> found;
+    for (uint8_t a = 0; a < PedalCount; ++a) {
+        checkValue(found, Kind::LowPin, a, 0, v.low[a], FULL_SCALE);
+        checkValue(found, Kind::HighPin, a, 0, v.high[a], FULL_SCALE);
+        checkValue(found, Kind::Profile, a, 0, v.profile[a], MAX_PROFILE_INDEX);
+        checkValue(found, Kind::Smoothing, a, 0, v.smoothing[a], MAX_SMOOTHING_LEVEL);
+    }
+    checkValue(found, Kind::ClutchFlag, Clutch, 0, v.clutchEnabled, MAX_CLUTCH_FLAG);
+    for (uint8_t p = 0; p < PROFILE_COUNT; ++p)
+        for (uint8_t k = 0; k < CURVE_KNOTS; ++k)
+            checkValue(found, Kind::Knot, p, k, v.knots[p][k], FULL_SCALE);
+    return found;
+}
 
 ConfigFileCheck checkConfigFileBytes(const uint8_t *data, size_t size)
 {
@@ -30,23 +66,7 @@ ConfigFileCheck checkConfigFileBytes(const uint8_t *data, size_t size)
         check.refusal = ConfigFileRefusal::WrongFraming;
         return check;
     }
-    using Kind = ConfigValueOutOfRange::Kind;
-    const uint16_t lows[3] = {c.gas_low, c.brake_low, c.clutch_low};
-    const uint16_t highs[3] = {c.gas_high, c.brake_high, c.clutch_high};
-    const uint8_t profiles[3] = {c.gas_profile, c.brake_profile, c.clutch_profile};
-    const uint8_t levels[3] = {c.gas_smoothing, c.brake_smoothing, c.clutch_smoothing};
-    for (uint8_t a = 0; a < 3; ++a) {
-        checkValue(check, Kind::LowPin, a, 0, lows[a], FULL_SCALE);
-        checkValue(check, Kind::HighPin, a, 0, highs[a], FULL_SCALE);
-        checkValue(check, Kind::Profile, a, 0, profiles[a], MAX_PROFILE_INDEX);
-        checkValue(check, Kind::Smoothing, a, 0, levels[a], MAX_SMOOTHING_LEVEL);
-    }
-    checkValue(check, Kind::ClutchFlag, 2, 0, c.clutch_enabled, MAX_CLUTCH_FLAG);
-    for (uint8_t p = 0; p < 3; ++p) {
-        const uint16_t *curve = profileCurve(c, p);
-        for (uint8_t k = 0; k < CURVE_KNOTS; ++k)
-            checkValue(check, Kind::Knot, p, k, curve[k], FULL_SCALE);
-    }
+    check.outOfRange = valuesOutOfRange(fieldValuesOf(c));
     check.record = c;
     return check;
 }

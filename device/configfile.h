@@ -40,6 +40,23 @@ struct ConfigFileCheck {
     config_report_ record{};                      // the file's bytes when not refused
 };
 
+// The fields the unit takes, as numbers wide enough for any a text form
+// gives: per pedal (throttle, brake, clutch) its pins, profile and smoothing;
+// the clutch flag; the knots of curves 1..3.
+struct ConfigFieldValues {
+    unsigned low[3];
+    unsigned high[3];
+    unsigned profile[3];
+    unsigned smoothing[3];
+    unsigned clutchEnabled;
+    unsigned knots[3][CURVE_KNOTS];
+};
+ConfigFieldValues fieldValuesOf(const config_report_ &record);
+
+// The values the unit does not accept: per pedal its pins, profile and
+// smoothing, then the clutch flag, then the knots curve by curve.
+std::vector<ConfigValueOutOfRange> valuesOutOfRange(const ConfigFieldValues &values);
+
 // Checks the whole content of a file: exactly one record, framed as every
 // saved file is, and lists the values outside the unit's ranges.
 ConfigFileCheck checkConfigFileBytes(const uint8_t *data, size_t size);

@@ -55,20 +55,40 @@ ConfigFileRefusal openRegular(QFile &file, QString *error)
     return ConfigFileRefusal::Unreadable;
 }
 
-ConfigFileCheck check(const QString &path, QString *error)
+// Opens `file` if it is an existing regular file; a refusal otherwise.
+ConfigFileRefusal openChecked(QFile &file, QString *error)
 {
-    const QFileInfo info(path);
+    const QFileInfo info(file.fileName());
     if (info.exists() && !info.isFile())
-        return refused(ConfigFileRefusal::NotRegularFile);
-    QFile file(path);
+        return ConfigFileRefusal::NotRegularFile;
     if (!info.exists()) {
         // Only for the system's reason.
         file.open(QIODevice::ReadOnly);
         if (error)
             *error = file.errorString();
-        return refused(ConfigFileRefusal::Unreadable);
+        return ConfigFileRefusal::Unreadable;
     }
-    const ConfigFileRefusal why = openRegular(file, error);
+    return openRegular(file, error);
+}
+
+// Up to `limit` bytes and one more, which shows a file that grew since its size was taken.
+bool readUpTo(QFile &file, qint64 limit, QByteArray &bytes, QString *error)
+{
+    bytes.resize(int(limit + 1));
+    const qint64 got = file.read(bytes.data(), limit + 1);
+    if (got < 0) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    bytes.resize(int(got));
+    return true;
+}
+
+ConfigFileCheck check(const QString &path, QString *error)
+{
+    QFile file(path);
+    const ConfigFileRefusal why = openChecked(file, error);
     if (why != ConfigFileRefusal::None)
         return refused(why);
 
@@ -76,26 +96,37 @@ ConfigFileCheck check(const QString &path, QString *error)
     const qint64 size = file.size();
     if (size != static_cast<qint64>(sizeof(config_report_)))
         return refused(ConfigFileRefusal::WrongSize, static_cast<uint64_t>(size < 0 ? 0 : size));
-    // One byte more than a record shows a file that grew since its size was taken.
-    char bytes[sizeof(config_report_) + 1];
-    const qint64 got = file.read(bytes, sizeof bytes);
-    if (got < 0) {
-        if (error)
-            *error = file.errorString();
+    QByteArray bytes;
+    if (!readUpTo(file, sizeof(config_report_), bytes, error))
         return refused(ConfigFileRefusal::Unreadable);
-    }
-    return checkConfigFileBytes(reinterpret_cast<const uint8_t *>(bytes), static_cast<size_t>(got));
+    return checkConfigFileBytes(reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()));
 }
 
-} // namespace
-
-ConfigFileCheck checkConfigFile(const QString &path, QString *error)
+ConfigFormCheck checkEitherForm(const QString &path, QString *error)
 {
-    // The log wants the system's reason even when the caller does not.
-    QString reason;
-    const ConfigFileCheck result = check(path, &reason);
-    if (error && result.refusal == ConfigFileRefusal::Unreadable)
-        *error = reason;
+    ConfigFormCheck form;
+    QFile file(path);
+    const ConfigFileRefusal why = openChecked(file, error);
+    if (why != ConfigFileRefusal::None) {
+        form.check = refused(why);
+        return form;
+    }
+    // Longer than a text form is no configuration in either form: refused unread.
+    const qint64 size = file.size();
+    if (size > static_cast<qint64>(RECORD_TEXT_LIMIT)) {
+        form.check = refused(ConfigFileRefusal::WrongSize, static_cast<uint64_t>(size));
+        return form;
+    }
+    QByteArray bytes;
+    if (!readUpTo(file, RECORD_TEXT_LIMIT, bytes, error)) {
+        form.check = refused(ConfigFileRefusal::Unreadable);
+        return form;
+    }
+    return checkConfigBytesEitherForm(reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()));
+}
+
+void logRefusal(const QString &path, const ConfigFileCheck &result, const QString &reason)
+{
     const QByteArray name = path.toUtf8();
     switch (result.refusal) {
     case ConfigFileRefusal::None:
@@ -114,6 +145,31 @@ ConfigFileCheck checkConfigFile(const QString &path, QString *error)
         qCInfo(lcDevice, "configuration file %s refused: block headers other than 3/1, 3/2, 3/3", name.constData());
         break;
     }
+}
+
+} // namespace
+
+ConfigFileCheck checkConfigFile(const QString &path, QString *error)
+{
+    // The log wants the system's reason even when the caller does not.
+    QString reason;
+    const ConfigFileCheck result = check(path, &reason);
+    if (error && result.refusal == ConfigFileRefusal::Unreadable)
+        *error = reason;
+    logRefusal(path, result, reason);
+    return result;
+}
+
+ConfigFormCheck checkConfigFileEitherForm(const QString &path, QString *error)
+{
+    QString reason;
+    const ConfigFormCheck result = checkEitherForm(path, &reason);
+    if (error && result.check.refusal == ConfigFileRefusal::Unreadable)
+        *error = reason;
+    logRefusal(path, result.check, reason);
+    if (result.text && result.textError.kind != RecordTextError::Kind::None)
+        qCInfo(lcDevice, "configuration file %s refused: its text is no configuration (%s)", path.toUtf8().constData(),
+               describeRecordTextError(result.textError).c_str());
     return result;
 }
 

@@ -6,6 +6,7 @@ add_library(korvanta_core STATIC
     ${CMAKE_CURRENT_LIST_DIR}/config_report.cpp
     ${CMAKE_CURRENT_LIST_DIR}/configfile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/protocol.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/recordtext.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sensornoise.cpp
     ${CMAKE_CURRENT_LIST_DIR}/simulatedunit.cpp)
 # Sources include "device/…" from the top of the tree.

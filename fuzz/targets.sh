@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # The libFuzzer targets; each has its seeds in fuzz/corpus/<name without fuzz_>.
-FUZZ_TARGETS=(fuzz_report_handler fuzz_config_file)
+FUZZ_TARGETS=(fuzz_report_handler fuzz_config_file fuzz_record_text)
 
 # Extra libFuzzer flags per target.
 fuzz_args() {

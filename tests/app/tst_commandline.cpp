@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "app/commandline.h"
 #include "app/commandrunner.h"
 #include "device/protocol.h"
+#include "device/recordtext.h"
 #include "device/simulatedunit.h"
 #include "tests/support/forwardinglink.h"
 #include "tests/support/records.h"
@@ -149,6 +151,33 @@ QByteArray bytesOf(const config_report_ &c)
     return QByteArray(reinterpret_cast<const char *>(&c), int(sizeof c));
 }
 
+// The sequence bytes and CRC words: each transfer's own.
+bool transferByte(int i)
+{
+    const int inBlock = i % int(REPORT_SIZE);
+    return inBlock == int(blockSequenceByte(i / int(REPORT_SIZE) + 1)) || inBlock >= int(BLOCK_CRC_BYTE);
+}
+
+// As a binary dump writes it: sequence numbers 0, each block's CRC over the block as written.
+config_report_ normalised(config_report_ c)
+{
+    uint8_t *b = reinterpret_cast<uint8_t *>(&c);
+    for (int block = 0; block < 3; ++block) {
+        b[blockOffset(block + 1) + blockSequenceByte(block + 1)] = 0;
+        storeBlockCrc(b + blockOffset(block + 1));
+    }
+    return c;
+}
+
+bool normalisedFile(const QByteArray &bytes)
+{
+    const uint8_t *b = reinterpret_cast<const uint8_t *>(bytes.constData());
+    for (int block = 1; block <= 3; ++block)
+        if (b[blockOffset(block) + blockSequenceByte(block)] != 0 || !blockCrcValid(b + blockOffset(block)))
+            return false;
+    return true;
+}
+
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
@@ -172,6 +201,46 @@ bool sameSettings(const config_report_ &a, config_report_ b)
     b.crc_3 = a.crc_3;
     b.fw_minor = a.fw_minor;
     return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The record's text form as --dump --format text writes it.
+QByteArray textOf(const config_report_ &c)
+{
+    return QByteArray::fromStdString(writeRecordText(c));
+}
+
+// The text with the line that gives `field` replaced (empty: removed).
+QByteArray withLine(const QByteArray &text, const QByteArray &field, const QByteArray &replacement)
+{
+    QList<QByteArray> lines = text.split('\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].startsWith(field + " =")) {
+            if (replacement.isEmpty())
+                lines.removeAt(i);
+            else
+                lines[i] = replacement;
+            break;
+        }
+    }
+    return lines.join('\n');
+}
+
+// The fields of a text, in their order.
+QStringList fieldsOf(const QByteArray &text)
+{
+    QStringList names;
+    for (const QByteArray &line : text.split('\n'))
+        if (!line.isEmpty() && !line.startsWith('#'))
+            names << QString::fromLatin1(line.left(line.indexOf(" =")));
+    return names;
+}
+
+// The settings a text form names, equal in both records.
+bool sameNamedFields(const config_report_ &a, const config_report_ &b)
+{
+    config_report_ x = a;
+    takeUnnamedBytes(x, b);
+    return std::memcmp(&x, &b, sizeof x) == 0;
 }
 
 QString demoProgram() { return QStringLiteral(KORVANTA_DEMO_PROGRAM); }
@@ -252,13 +321,21 @@ private slots:
     void helpListsOptionsAndExitCodes();
     void versionNamesProductAndRelease();
 
-    void dumpKeepsEveryByteTheUnitSent();
+    void dumpKeepsEveryByteButTheTransfersOwn();
     void dumpReplacesAnExistingFileWhole();
     void dumpWithoutUnitWritesNothing_data();
     void dumpWithoutUnitWritesNothing();
     void dumpRefusesToReplaceWhatIsNoRegularFile();
     void dumpOnAFullDiskKeepsTheOldFile();
     void dumpToStandardOutput();
+    void binaryDumpsOfOneSetupAreIdentical();
+    void textDumpNamesEveryFieldInItsOrder();
+    void textDumpAppliedAndDumpedAgainIsTheSame_data();
+    void textDumpAppliedAndDumpedAgainIsTheSame();
+    void applyTakesTextWrittenByHand_data();
+    void applyTakesTextWrittenByHand();
+    void applyRefusesBadTextsAndSendsNothing_data();
+    void applyRefusesBadTextsAndSendsNothing();
     void applyFromStandardInput_data();
     void applyFromStandardInput();
     void pathsComeOutAsGiven_data();
@@ -351,6 +428,10 @@ void TestCommandLine::parsing_data()
     QTest::newRow("apply standard input") << QStringList{"--apply", "-", "--timeout", "1"} << int(M::Apply) << "-"
                                           << 1.0 << 0.0;
     QTest::newRow("apply=-") << QStringList{"--apply=-"} << int(M::Apply) << "-" << 5.0 << 0.0;
+    QTest::newRow("dump as text") << QStringList{"--dump", "a.txt", "--format", "text"} << int(M::Dump) << "a.txt"
+                                  << 5.0 << 0.0;
+    QTest::newRow("format first") << QStringList{"--format=binary", "--dump", "a"} << int(M::Dump) << "a" << 5.0
+                                  << 0.0;
 }
 
 void TestCommandLine::usageErrorsSayWhatIsWrong_data()
@@ -370,6 +451,11 @@ void TestCommandLine::usageErrorsSayWhatIsWrong_data()
     QTest::newRow("argument after --") << QStringList{"--", "--monitor"} << "Unexpected argument '--monitor'";
     QTest::newRow("twice") << QStringList{"--monitor", "--timeout", "1", "--timeout=2"}
                            << "--timeout was given more than once.";
+    QTest::newRow("format with apply") << QStringList{"--apply", "a", "--format", "text"}
+                                       << "--format goes only with --dump";
+    QTest::newRow("format unknown") << QStringList{"--dump", "a", "--format", "xml"}
+                                    << "--format takes binary or text, not 'xml'.";
+    QTest::newRow("format missing") << QStringList{"--dump", "a", "--format"} << "--format needs binary or text.";
 }
 
 void TestCommandLine::usageErrorsSayWhatIsWrong()
@@ -458,7 +544,7 @@ void TestCommandLine::versionNamesProductAndRelease()
     QCOMPARE(CommandLine::versionText(), QStringLiteral("Korvanta Pedal Tuning Utility 1.2\n"));
 }
 
-void TestCommandLine::dumpKeepsEveryByteTheUnitSent()
+void TestCommandLine::dumpKeepsEveryByteButTheTransfersOwn()
 {
     auto unit = std::make_shared<SimulatedPedalUnit>();
     unit->setConfig(unusualConfig());
@@ -470,7 +556,12 @@ void TestCommandLine::dumpKeepsEveryByteTheUnitSent()
     QVERIFY(o.out.isEmpty());
     const QByteArray written = readFile(file);
     QCOMPARE(written.size(), 192);
-    QCOMPARE(written, bytesOf(unit->config()));
+    const QByteArray sent = bytesOf(unit->config());
+    for (int i = 0; i < 192; ++i)
+        if (!transferByte(i))
+            QVERIFY2(written[i] == sent[i], qPrintable(QStringLiteral("byte %1").arg(i)));
+    QVERIFY(normalisedFile(written));
+    QCOMPARE(written, bytesOf(normalised(unit->config())));
     // Nothing was written to the unit: a dump only reads.
     QCOMPARE(unit->writesTaken(), 0u);
     QCOMPARE(unit->hostCodeCount(BLOCK1), size_t(0));
@@ -482,7 +573,7 @@ void TestCommandLine::dumpReplacesAnExistingFileWhole()
     const QString file = path("existing.kcf");
     QVERIFY(writeFile(file, QByteArray(1000, 'x')));
     QCOMPARE(run({"--dump", file}, unit).code, int(ExitDone));
-    QCOMPARE(readFile(file), bytesOf(unit->config()));
+    QCOMPARE(readFile(file), bytesOf(normalised(unit->config())));
 }
 
 void TestCommandLine::dumpWithoutUnitWritesNothing_data()
@@ -585,9 +676,202 @@ void TestCommandLine::dumpToStandardOutput()
     const Outcome o = run({"--dump", "-"}, unit);
     QCOMPARE(o.code, int(ExitDone));
     QVERIFY2(o.err.isEmpty(), qPrintable(o.err));
-    QCOMPARE(o.outBytes, bytesOf(unit->config()));
+    QCOMPARE(o.outBytes, bytesOf(normalised(unit->config())));
     // No file called "-" instead.
     QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::Hidden), before);
+}
+
+void TestCommandLine::binaryDumpsOfOneSetupAreIdentical()
+{
+    auto unit = std::make_shared<SimulatedPedalUnit>();
+    unit->setConfig(unusualConfig());
+    const QString first = path("same-1.kcf");
+    QCOMPARE(run({"--dump", first}, unit).code, int(ExitDone));
+
+    // The same setup sent again: the unit now holds another sequence number and CRCs.
+    const config_report_ before = unit->config();
+    config_report_ again = unusualConfig();
+    again.sequence = again.sequence_2 = again.sequence_3 = 0x99;
+    const QString file = path("same-again.kcf");
+    QVERIFY(writeFile(file, bytesOf(again)));
+    QCOMPARE(run({"--apply", file}, unit).code, int(ExitDone));
+    const config_report_ after = unit->config();
+    QVERIFY(std::memcmp(&before, &after, sizeof before) != 0);
+
+    const QString second = path("same-2.kcf");
+    QCOMPARE(run({"--dump", second}, unit).code, int(ExitDone));
+    QCOMPARE(readFile(second), readFile(first));
+
+    // Another unit with the same setup under other sequence numbers.
+    auto other = std::make_shared<SimulatedPedalUnit>();
+    config_report_ stamped = unusualConfig();
+    stamped.sequence = 7;
+    stamped.sequence_2 = 8;
+    stamped.sequence_3 = 9;
+    other->setConfig(stamped);
+    const Outcome o = run({"--dump", "-"}, other);
+    QCOMPARE(o.code, int(ExitDone));
+    QCOMPARE(o.outBytes, readFile(first));
+    QVERIFY(normalisedFile(o.outBytes));
+}
+
+void TestCommandLine::textDumpNamesEveryFieldInItsOrder()
+{
+    auto unit = std::make_shared<SimulatedPedalUnit>();
+    unit->setConfig(unusualConfig());
+    const QString file = path("named.txt");
+    const Outcome o = run({"--dump", file, "--format", "text"}, unit);
+    QCOMPARE(o.code, int(ExitDone));
+    QVERIFY2(o.err.isEmpty(), qPrintable(o.err));
+    const QByteArray text = readFile(file);
+    const QStringList order{"gas_low",        "gas_high",     "gas_smoothing",     "gas_profile",
+                            "brake_low",      "brake_high",   "brake_smoothing",   "brake_profile",
+                            "clutch_low",     "clutch_high",  "clutch_smoothing",  "clutch_profile",
+                            "clutch_enabled", "curve_1",      "curve_2",           "curve_3"};
+    QCOMPARE(fieldsOf(text), order);
+    const config_report_ c = unusualConfig();
+    QVERIFY(text.contains("\ngas_low = 110\n"));
+    QVERIFY(text.contains("\nbrake_high = 3820\n"));
+    QVERIFY(text.contains("\ngas_profile = 2\n"));
+    QVERIFY(text.contains("\nbrake_smoothing = 2\n"));
+    QVERIFY(text.contains("\nclutch_enabled = 0\n"));
+    QByteArray curve3 = "\ncurve_3 =";
+    for (uint16_t knot : c.curve_3)
+        curve3 += ' ' + QByteArray::number(knot);
+    QVERIFY(text.contains(curve3 + '\n'));
+    // To standard output alike.
+    const Outcome out = run({"--format=text", "--dump", "-"}, unit);
+    QCOMPARE(out.code, int(ExitDone));
+    QCOMPARE(out.outBytes, text);
+}
+
+void TestCommandLine::textDumpAppliedAndDumpedAgainIsTheSame_data()
+{
+    QTest::addColumn<bool>("throughStandardStreams");
+    QTest::newRow("files") << false;
+    QTest::newRow("standard output and input") << true;
+}
+
+void TestCommandLine::textDumpAppliedAndDumpedAgainIsTheSame()
+{
+    QFETCH(bool, throughStandardStreams);
+    auto from = std::make_shared<SimulatedPedalUnit>();
+    from->setConfig(unusualConfig());
+    const QString file = path("round.txt");
+    const QString target = throughStandardStreams ? QStringLiteral("-") : file;
+    const Outcome dumped = run({"--dump", target, "--format", "text"}, from);
+    QCOMPARE(dumped.code, int(ExitDone));
+    const QByteArray text = throughStandardStreams ? dumped.outBytes : readFile(file);
+
+    // A unit of its own: its reserved bytes and firmware stay its own.
+    auto to = std::make_shared<SimulatedPedalUnit>();
+    config_report_ own = SimulatedPedalUnit::factoryConfig();
+    own.reserved_2[0] = 0x42;
+    own.reserved_1[4] = 0x24;
+    to->setConfig(own);
+    RunSetup setup;
+    setup.input = text;
+    const Outcome applied = run({"--apply", target}, to, Fault::None, setup);
+    QCOMPARE(applied.code, int(ExitDone));
+    QVERIFY2(applied.err.isEmpty(), qPrintable(applied.err));
+    QVERIFY(sameNamedFields(to->config(), unusualConfig()));
+    QCOMPARE(to->config().reserved_2[0], uint8_t(0x42));
+    QCOMPARE(to->config().reserved_1[4], uint8_t(0x24));
+    QCOMPARE(to->config().fw_minor, own.fw_minor);
+
+    const Outcome again = run({"--dump", "-", "--format", "text"}, to);
+    QCOMPARE(again.code, int(ExitDone));
+    QCOMPARE(again.outBytes, text);
+}
+
+void TestCommandLine::applyTakesTextWrittenByHand_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    const QByteArray written = textOf(unusualConfig());
+    QTest::newRow("as written") << written;
+    QByteArray crlf = written;
+    crlf.replace("\n", "\r\n");
+    QTest::newRow("CR LF lines") << crlf;
+    QByteArray commented = withLine(written, "gas_low", "  gas_low=110   # the throttle's rest, in sensor counts");
+    commented = "\n\n# setup for the rally game\n\t\n" + commented + "\n# end";
+    QTest::newRow("comments, blanks, spacing") << commented;
+    QList<QByteArray> lines = written.split('\n');
+    std::reverse(lines.begin(), lines.end());
+    QTest::newRow("fields in another order") << lines.join('\n');
+    QTest::newRow("leading zeros, no last newline") << withLine(written, "brake_high", "brake_high = 03820").trimmed();
+    QTest::newRow("UTF-8 in a comment") << "# Педали для ралли, pédalier\n" + written;
+}
+
+void TestCommandLine::applyTakesTextWrittenByHand()
+{
+    QFETCH(QByteArray, text);
+    const QString file = path("by-hand.txt");
+    QVERIFY(writeFile(file, text));
+    auto unit = std::make_shared<SimulatedPedalUnit>();
+    const Outcome o = run({"--apply", file}, unit);
+    QCOMPARE(o.code, int(ExitDone));
+    QVERIFY2(o.err.isEmpty(), qPrintable(o.err));
+    QCOMPARE(unit->writesTaken(), 1u);
+    QVERIFY(sameNamedFields(unit->config(), unusualConfig()));
+}
+
+void TestCommandLine::applyRefusesBadTextsAndSendsNothing_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("says");
+    const QByteArray t = textOf(unusualConfig());
+    // The writer's three comment lines come first: gas_low is on line 4, curve_3 on 19.
+    QTest::newRow("unknown field") << withLine(t, "gas_low", "gas_lo = 110")
+                                   << "is not a configuration text: line 4 names the unknown field 'gas_lo'.";
+    QTest::newRow("missing field") << withLine(t, "clutch_enabled", "") << "no line gives clutch_enabled.";
+    QTest::newRow("field twice") << t + "gas_low = 5\n" << "line 20 gives gas_low again (first on line 4).";
+    QTest::newRow("above 65535") << withLine(t, "gas_low", "gas_low = 70000")
+                                 << "line 4 gives gas_low '70000', not a whole number from 0 to 65535.";
+    QTest::newRow("not a number") << withLine(t, "brake_low", "brake_low = ten")
+                                  << "line 8 gives brake_low 'ten', not a whole number";
+    QTest::newRow("negative") << withLine(t, "brake_low", "brake_low = -1") << "line 8 gives brake_low '-1'";
+    QTest::newRow("fraction") << withLine(t, "brake_low", "brake_low = 1.5") << "line 8 gives brake_low '1.5'";
+    QTest::newRow("hexadecimal") << withLine(t, "brake_low", "brake_low = 0x10") << "line 8 gives brake_low '0x10'";
+    QTest::newRow("knot missing") << withLine(t, "curve_2", "curve_2 = 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15")
+                                  << "line 18 gives curve_2 15 values, not 16.";
+    QTest::newRow("two values") << withLine(t, "gas_high", "gas_high = 1 2") << "line 5 gives gas_high 2 values, not 1.";
+    QTest::newRow("no value") << withLine(t, "gas_high", "gas_high =") << "line 5 gives gas_high 0 values, not 1.";
+    QTest::newRow("no equals sign") << withLine(t, "gas_high", "gas_high 3910")
+                                    << "line 5 is not 'name = value' but 'gas_high 3910'.";
+    QTest::newRow("only comments") << QByteArray("# nothing\n") << "no line gives gas_low.";
+    // Beyond the unit's ranges: the same check, and words, as a binary file's.
+    QTest::newRow("pin above full scale") << withLine(t, "gas_high", "gas_high = 5000")
+                                          << "holds values outside the unit's ranges: gas_high 5000.";
+    QTest::newRow("knot above full scale")
+        << withLine(t, "curve_3", "curve_3 = 0 0 0 0 4096 0 0 0 0 0 0 0 0 0 0 0") << "curve_3 knot 5 4096.";
+    QTest::newRow("profile 3") << withLine(t, "clutch_profile", "clutch_profile = 3") << "clutch_profile 3.";
+    QTest::newRow("smoothing beyond a byte") << withLine(t, "brake_smoothing", "brake_smoothing = 300")
+                                             << "brake_smoothing 300.";
+    QTest::newRow("clutch flag 2") << withLine(t, "clutch_enabled", "clutch_enabled = 2") << "clutch_enabled 2.";
+    QTest::newRow("longer than any") << t + QByteArray(70000, '#') << "holds 70";
+}
+
+void TestCommandLine::applyRefusesBadTextsAndSendsNothing()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, says);
+    const QString file = path("bad.txt");
+    QVERIFY(writeFile(file, text));
+    for (const QString &target : {file, QStringLiteral("-")}) {
+        auto unit = std::make_shared<SimulatedPedalUnit>();
+        const config_report_ before = unit->config();
+        RunSetup setup;
+        setup.input = text;
+        const Outcome o = run({"--apply", target}, unit, Fault::None, setup);
+        QCOMPARE(o.code, int(ExitFileRefused));
+        // Standard input holding more than any file is refused before it is looked at.
+        const QString expected = target == "-" && text.size() > 65536 ? QStringLiteral("more than 65536") : says;
+        QVERIFY2(oneSentence(o.err) && o.err.contains(expected), qPrintable(o.err));
+        QVERIFY2(o.err.startsWith(target == "-" ? QStringLiteral("Standard input") : file), qPrintable(o.err));
+        QCOMPARE(unit->openCount(), 0u);
+        QVERIFY(unit->hostReports().empty());
+        QCOMPARE(bytesOf(unit->config()), bytesOf(before));
+    }
 }
 
 void TestCommandLine::applyFromStandardInput_data()

@@ -7,6 +7,7 @@
 
 #include "tests/device/livereport_cases.h"
 #include "tests/device/protocol_cases.h"
+#include "tests/device/recordtext_cases.h"
 #include "tests/device/sensornoise_cases.h"
 #include "tests/device/simulatedunit_cases.h"
 
@@ -62,6 +63,14 @@ int main()
     runTable("unit noise", cases::unitNoiseCases(), cases::checkUnitNoise);
     report("unit reconnect faults", cases::checkReconnectFaults());
 
+
+    runTable("record text faults", cases::textFaultCases(), cases::checkTextFault);
+    runTable("record text read", cases::textReadCases(), cases::checkTextRead);
+    runTable("record text round trip", cases::textRoundTripCases(), cases::checkTextRoundTrip);
+    report("record text of the factory record", cases::checkFactoryTextIsTheHandWrittenOne());
+    runTable("record text ranges", cases::textRangeCases(), cases::checkTextRange);
+    runTable("record forms", cases::formCases(), cases::checkForm);
+    report("record text takes the rest from the unit", cases::checkUnnamedBytesFromTheUnit());
     std::printf("%d checks, %d failed (%d-bit build)\n", checks, failures, static_cast<int>(sizeof(void *) * 8));
     return failures == 0 ? 0 : 1;
 }
