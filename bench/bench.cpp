@@ -7,6 +7,11 @@
 //   korvanta_bench startup RUNS            first painted frame, tool vs bare QMainWindow with a label
 //   korvanta_bench resize RUNS             one resize of the connected window vs one decode of new-pic.png
 //   korvanta_bench cpu RATE_HZ SECONDS     CPU while streaming, tool vs six plain bars (RATE 0: no unit)
+//   korvanta_bench cpuwindow RATE SECONDS  CPU of the window's thread alone, every pedal moving, vs six plain
+//                                          bars repainted from a timer (no worker, no unit)
+//   korvanta_bench stalls RUNS             longest stretch the window's thread is busy at once, through a
+//                                          connect, a page switch, a language switch, a file load and a
+//                                          disconnect, vs one display frame
 //   korvanta_bench latency RATE_HZ SECONDS report arrival -> axis widget holds it
 //   korvanta_bench drag RUNS               pin drag -> unit has taken the configuration
 //   korvanta_bench memory SECONDS          peak resident memory, tool streaming vs bare QMainWindow
@@ -183,8 +188,8 @@ int startup(int runs)
     }
     const double ratio = median(tool) / median(bare);
     compared("Start-up to first painted frame, no unit", fmt(median(tool)) + " ms",
-             fmt(median(bare)) + " ms bare QMainWindow with a label", fmt(ratio, 2) + " x", "<= 1.5 x", ratio <= 1.5,
-             QString("medians of %1, spawn to the first frame painted").arg(runs));
+             fmt(median(bare)) + " ms bare QMainWindow with a label, no OpenGL", fmt(ratio, 2) + " x", "<= 1.5 x",
+             ratio <= 1.5, QString("medians of %1 alternating runs, spawn to the first frame painted").arg(runs));
     return 0;
 }
 
@@ -301,12 +306,27 @@ QSize axisWidgetSize()
     return window.findChild<AxisCalibrationWidget *>(QStringLiteral("widget_axis_gas"))->size();
 }
 
-// The per-thread part of a child's "cpu PERCENT SPLIT" line.
-QString threadSplit(const QByteArray &line)
+// A child's "cpu TOTAL GUI GUI_STAT SPLIT" line (bench::measureCpuThenExit).
+struct CpuLine {
+    double total = 0;     // % of one core, the whole process
+    double gui = 0;       // the window's thread, from schedstat
+    double guiStat = 0;   // the same from stat's clock ticks
+    QString split;
+};
+
+CpuLine cpuLine(const QByteArray &line)
 {
-    const int cut = line.indexOf(' ', 4);
-    return cut < 0 ? QStringLiteral("every thread under 0.1 %") : QString::fromUtf8(line.mid(cut + 1));
+    const QList<QByteArray> f = line.split(' ');
+    CpuLine c;
+    c.total = f.value(1).toDouble();
+    c.gui = f.value(2).toDouble();
+    c.guiStat = f.value(3).toDouble();
+    c.split = f.size() > 4 ? QString::fromUtf8(line.mid(f[0].size() + f[1].size() + f[2].size() + f[3].size() + 4))
+                           : QStringLiteral("every thread under 0.1 %");
+    return c;
 }
+
+QString threadSplit(const QByteArray &line) { return cpuLine(line).split; }
 
 int cpu(int rate, int seconds)
 {
@@ -315,7 +335,7 @@ int cpu(int rate, int seconds)
     if (rate == 0) {
         if (spawnUntil(childPath("bench_child_tool"), {"--cpu", ms}, "cpu", &toolLine, (seconds + 60) * 1000) < 0)
             return 1;
-        row("CPU, no unit attached", fmt(toolLine.split(' ')[1].toDouble()) + " % of one core",
+        row("CPU, no unit attached", fmt(cpuLine(toolLine).total) + " % of one core",
             QStringLiteral("%1 s; by thread: %2").arg(seconds).arg(threadSplit(toolLine)));
         return 0;
     }
@@ -327,12 +347,96 @@ int cpu(int rate, int seconds)
                       {"--simulated", r, "--cpu", ms, "--bar", QStringLiteral("%1x%2").arg(bar.width()).arg(bar.height())},
                       "cpu", &refLine, (seconds + 60) * 1000) < 0)
         return 1;
-    const double tool = toolLine.split(' ')[1].toDouble();
-    const double ref = refLine.split(' ')[1].toDouble();
+    const double tool = cpuLine(toolLine).total;
+    const double ref = cpuLine(refLine).total;
     compared(QStringLiteral("CPU, simulated unit streaming at %1 Hz, every pedal moving").arg(rate),
              fmt(tool) + " % of one core", fmt(ref) + QStringLiteral(" % six plain %1x%2 bars").arg(bar.width()).arg(bar.height()),
              fmt(tool / ref, 2) + " x", "<= 1.5 x", tool <= 1.5 * ref,
              QStringLiteral("%1 s each; tool by thread: %2; bars by thread: %3").arg(seconds).arg(threadSplit(toolLine), threadSplit(refLine)));
+    return 0;
+}
+
+// The window's thread alone: the tool with its worker and the simulated unit
+// (every pedal moving, bench::MovingPedals) against plain bars repainted from
+// a timer on their window's thread, with no worker and no unit. Medians of
+// `runs` alternating runs.
+int cpuWindow(int rate, int seconds, int runs)
+{
+    const QSize bar = axisWidgetSize();
+    const QString ms = QString::number(seconds * 1000);
+    const QString r = QString::number(rate);
+    std::vector<double> tool, ref, toolStat, refStat, toolTotal;
+    for (int i = 0; i < runs; ++i) {
+        QByteArray toolLine, refLine;
+        if (spawnUntil(childPath("bench_child_bars"),
+                       {"--timer", r, "--cpu", ms, "--bar", QStringLiteral("%1x%2").arg(bar.width()).arg(bar.height())},
+                       "cpu", &refLine, (seconds + 60) * 1000) < 0
+            || spawnUntil(childPath("bench_child_tool"), {"--simulated", r, "--moving", "--cpu", ms}, "cpu", &toolLine,
+                          (seconds + 60) * 1000) < 0)
+            return 1;
+        const CpuLine t = cpuLine(toolLine), b = cpuLine(refLine);
+        tool.push_back(t.gui);
+        ref.push_back(b.gui);
+        toolStat.push_back(t.guiStat);
+        refStat.push_back(b.guiStat);
+        toolTotal.push_back(t.total);
+    }
+    const double ratio = median(tool) / median(ref);
+    compared(QStringLiteral("CPU of the window's thread alone, unit at %1 Hz, every pedal moving").arg(rate),
+             fmt(median(tool), 2) + " % of one core",
+             fmt(median(ref), 2) + QStringLiteral(" % six plain %1x%2 bars from a %3 Hz timer, no worker")
+                                         .arg(bar.width())
+                                         .arg(bar.height())
+                                         .arg(rate),
+             fmt(ratio, 2) + " x", "<= 1.5 x", ratio <= 1.5,
+             QStringLiteral("medians of %1 alternating runs of %2 s, the main thread's run time from schedstat (from "
+                            "stat's clock ticks: tool %3 %, bars %4 %); the tool's whole process %5 %")
+                 .arg(runs)
+                 .arg(seconds)
+                 .arg(fmt(median(toolStat), 2), fmt(median(refStat), 2), fmt(median(toolTotal), 2)));
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+
+// The longest gap between two ticks of a 5 ms timer on the window's thread,
+// from the first painted frame through a connect, the Shaping page, a
+// language switch, a file load, the Calibration page and a disconnect
+// (bench_child_tool --stalls); the worst of `runs` runs.
+int stalls(int runs)
+{
+    const double frame = 1000.0 / 60;
+    std::vector<double> longest;
+    double worst = 0, worstRun = 0;
+    QString worstPhase, worstPhases;
+    for (int i = 0; i < runs; ++i) {
+        QByteArray line;
+        if (spawnUntil(childPath("bench_child_tool"), {"--stalls"}, "stalls", &line, 60000) < 0)
+            return 1;
+        // stalls LONGEST RUN_IN_IT PHASE... | PHASE MAX, ...
+        const int bar = line.indexOf(" | ");
+        const QList<QByteArray> f = line.left(bar).split(' ');
+        const double ms = f.value(1).toDouble();
+        longest.push_back(ms);
+        if (ms >= worst) {
+            worst = ms;
+            worstRun = f.value(2).toDouble();
+            worstPhase = QString::fromUtf8(line.left(bar).mid(f[0].size() + f[1].size() + f[2].size() + 3));
+            worstPhases = QString::fromUtf8(line.mid(bar + 3));
+        }
+    }
+    compared("Longest stretch the window's thread is busy at once, after start-up: connect, 1000 Hz stream, "
+             "page switch, language switch, file load, disconnect",
+             fmt(worst, 1) + " ms", fmt(frame, 1) + " ms one display frame", fmt(worst / frame, 2) + " x",
+             "<= 33 ms", worst <= 33,
+             QStringLiteral("worst of %1 runs (median of their longest %2 ms), longest gap between ticks of a 5 ms "
+                            "precise timer from the first painted frame on; in the worst, it began in \"%3\" and "
+                            "the thread ran %4 ms of it; longest gap by step: %5")
+                 .arg(runs)
+                 .arg(fmt(median(longest), 1))
+                 .arg(worstPhase)
+                 .arg(fmt(worstRun, 1))
+                 .arg(worstPhases));
     return 0;
 }
 
@@ -484,7 +588,7 @@ int memory(int seconds)
     if (bare < 0 || idle < 0 || streaming < 0)
         return 1;
     compared("Peak resident memory (VmHWM), unit streaming at 1000 Hz, pedal picture shown", fmt(streaming) + " MiB",
-             fmt(bare) + " MiB bare QMainWindow with a label",
+             fmt(bare) + " MiB bare QMainWindow with a label, no OpenGL",
              (streaming >= bare ? "+" : "") + fmt(streaming - bare) + " MiB", "<= +20 MiB",
              streaming - bare <= 20, QStringLiteral("after %1 s running; the tool with no unit: %2 MiB").arg(seconds).arg(fmt(idle)));
     return 0;
@@ -495,7 +599,7 @@ int memory(int seconds)
 int main(int argc, char *argv[])
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s startup|resize|cpu|latency|drag|memory ARGS\n", argv[0]);
+        std::fprintf(stderr, "usage: %s startup|resize|cpu|cpuwindow|stalls|latency|drag|memory ARGS\n", argv[0]);
         return 2;
     }
     WatchingApp app(argc, argv);
@@ -507,6 +611,10 @@ int main(int argc, char *argv[])
         return resize(arg(2, 40));
     if (what == "cpu")
         return cpu(arg(2, 100), arg(3, 10));
+    if (what == "cpuwindow")
+        return cpuWindow(arg(2, 100), arg(3, 10), arg(4, 3));
+    if (what == "stalls")
+        return stalls(arg(2, 5));
     if (what == "latency")
         return latency(app, arg(2, 100), arg(3, 10));
     if (what == "drag")

@@ -17,17 +17,21 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "device/hidlink.h"
 #include "device/protocol.h"
+#include "device/simulatedunit.h"
 #include "tests/support/forwardinglink.h"
 #include "widgets/axiscalibrationwidget.h"
 
@@ -98,6 +102,72 @@ inline std::map<QString, double> threadCpuSeconds()
     return out;
 }
 
+// Nanoseconds the thread `tid` of this process has run on a processor
+// (schedstat's first field: exact, where stat counts in clock ticks), or -1.
+inline long long threadRunNs(pid_t tid)
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/self/task/%d/schedstat", static_cast<int>(tid));
+    FILE *f = std::fopen(path, "r");
+    if (!f)
+        return -1;
+    long long ns = -1;
+    if (std::fscanf(f, "%lld", &ns) != 1)
+        ns = -1;
+    std::fclose(f);
+    return ns;
+}
+
+// CPU seconds of one thread from /proc/self/task/TID/stat (utime + stime).
+inline double threadStatSeconds(pid_t tid)
+{
+    QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(tid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray s = stat.readAll();
+    const QList<QByteArray> f = s.mid(s.lastIndexOf(')') + 2).split(' ');
+    if (f.size() < 13)
+        return -1;
+    return (f[11].toDouble() + f[12].toDouble()) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Where pedal `i` (0 throttle, 1 brake, 2 clutch) stands `ms` into a run with
+// every pedal moving: each pressed and released over two seconds, a third of
+// a stroke behind the one before. The tool's unit and the plain bars follow it.
+inline uint16_t movingPedal(int64_t ms, size_t i)
+{
+    constexpr int rest = 200, full = 3900, stroke = 2000;
+    const int within = static_cast<int>((ms + static_cast<int64_t>(i) * stroke / 3) % stroke);
+    const int travel = within < stroke / 2 ? within : stroke - within;
+    return static_cast<uint16_t>(rest + (full - rest) * travel / (stroke / 2));
+}
+
+// Moves every pedal of a simulated unit along movingPedal() from a thread of
+// its own (not the window's), once a millisecond, until destroyed.
+class MovingPedals {
+public:
+    explicit MovingPedals(std::shared_ptr<SimulatedPedalUnit> unit)
+        : thread([this, unit = std::move(unit)] {
+              const auto t0 = Clock::now();
+              while (!stop) {
+                  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t0).count();
+                  unit->setPedals(movingPedal(ms, 0), movingPedal(ms, 1), movingPedal(ms, 2));
+                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+              }
+          })
+    {
+    }
+    ~MovingPedals()
+    {
+        stop = true;
+        thread.join();
+    }
+
+private:
+    std::atomic<bool> stop{false};
+    std::thread thread;
+};
+
 inline double processCpuSeconds()
 {
     rusage ru{};
@@ -107,35 +177,47 @@ inline double processCpuSeconds()
 }
 
 // After settleMs of running, measures the whole process's CPU over ms of
-// wall time and prints "cpu PERCENT_OF_ONE_CORE by-thread-split", then exits.
+// wall time and prints "cpu PERCENT_OF_ONE_CORE GUI_THREAD_PERCENT
+// GUI_THREAD_STAT_PERCENT by-thread-split", then exits. The window's thread
+// is the main thread; its share is read from schedstat (and, for comparison,
+// from stat's clock ticks).
 inline void measureCpuThenExit(QObject *context, int settleMs, int ms)
 {
     QTimer::singleShot(settleMs, context, [context, ms] {
         auto before = std::make_shared<std::map<QString, double>>(threadCpuSeconds());
         const double cpu0 = processCpuSeconds();
+        const long long gui0 = threadRunNs(getpid());
+        const double guiStat0 = threadStatSeconds(getpid());
         const auto t0 = Clock::now();
-        QTimer::singleShot(ms, context, [before, cpu0, t0] {
+        QTimer::singleShot(ms, context, [before, cpu0, gui0, guiStat0, t0] {
             const double wall = msSince(t0) / 1000.0;
             const double total = processCpuSeconds() - cpu0;
+            const double gui = static_cast<double>(threadRunNs(getpid()) - gui0) / 1e9;
+            const double guiStat = threadStatSeconds(getpid()) - guiStat0;
             QStringList split;
             for (const auto &kv : threadCpuSeconds()) {
                 const double used = kv.second - (before->count(kv.first) ? before->at(kv.first) : 0.0);
                 if (used > 0.0005)
                     split << QStringLiteral("%1 %2%").arg(kv.first).arg(100.0 * used / wall, 0, 'f', 1);
             }
-            std::printf("cpu %.2f %s\n", 100.0 * total / wall, qPrintable(split.join(QStringLiteral(", "))));
+            std::printf("cpu %.2f %.3f %.2f %s\n", 100.0 * total / wall, 100.0 * gui / wall, 100.0 * guiStat / wall,
+                        qPrintable(split.join(QStringLiteral(", "))));
             std::fflush(stdout);
             std::_Exit(0);
         });
     });
 }
 
-// Prints "painted" once the window's first frame has been painted, then,
-// unless holdMs is negative, keeps the program running for holdMs and prints
-// its peak memory.
+// Prints "painted" once the window's first frame has been painted (and
+// calls `painted`), then, unless holdMs is negative, keeps the program
+// running for holdMs and prints its peak memory.
 class FirstFrame : public QObject {
 public:
-    FirstFrame(QWidget *window, int holdMs) : holdMs(holdMs) { window->installEventFilter(this); }
+    FirstFrame(QWidget *window, int holdMs, std::function<void()> painted = nullptr)
+        : holdMs(holdMs), painted(std::move(painted))
+    {
+        window->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -147,6 +229,8 @@ protected:
             QTimer::singleShot(0, this, [this] {
                 std::printf("painted\n");
                 std::fflush(stdout);
+                if (painted)
+                    painted();
                 if (holdMs < 0)
                     return;
                 QTimer::singleShot(holdMs, this, [] {
@@ -162,6 +246,7 @@ protected:
 private:
     bool seen = false;
     int holdMs;
+    std::function<void()> painted;
 };
 
 // Wraps a link and puts a stream of numbered sensor reports of its own in

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // A bare QMainWindow of the tool's size with a label: the yardstick for start-up and memory.
+// Like the tool it does not load OpenGL (app/skipopengl), so both pay for the same platform.
 //   bench_child_bare [--hold MS]
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 
 #include <cstring>
 
+#include "app/skipopengl.h"
 #include "benchcommon.h"
 
 int main(int argc, char *argv[])
@@ -17,6 +19,7 @@ int main(int argc, char *argv[])
         if (!std::strcmp(argv[i], "--hold"))
             hold = std::atoi(argv[i + 1]);
 
+    skipOpenGl();
     QApplication app(argc, argv);
     QMainWindow window;
     window.resize(bench::WindowSize);

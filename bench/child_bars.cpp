@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The yardstick for the live display: six plain bars fed by the same worker and simulated unit.
+// The yardstick for the live display: six plain bars fed by the same worker and simulated unit,
+// or (--timer) by a timer on the window's thread alone, every pedal moving (bench::movingPedal).
 //   bench_child_bars --simulated RATE_HZ --bar WIDTHxHEIGHT --cpu MS
+//   bench_child_bars --timer RATE_HZ --bar WIDTHxHEIGHT --cpu MS
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -53,11 +55,14 @@ private:
 int main(int argc, char *argv[])
 {
     int rate = 100;
+    int timerRate = 0;
     int cpuMs = 10000;
     QSize bar(120, 500);
     for (int i = 1; i + 1 < argc; ++i) {
         if (!std::strcmp(argv[i], "--simulated"))
             rate = std::atoi(argv[i + 1]);
+        if (!std::strcmp(argv[i], "--timer"))
+            timerRate = std::atoi(argv[i + 1]);
         if (!std::strcmp(argv[i], "--cpu"))
             cpuMs = std::atoi(argv[i + 1]);
         if (!std::strcmp(argv[i], "--bar")) {
@@ -79,6 +84,24 @@ int main(int argc, char *argv[])
         row->addWidget(b);
     }
     window.setCentralWidget(central);
+
+    if (timerRate > 0) {
+        // No worker and no unit: only what the window's thread does to show the values.
+        QTimer feed;
+        feed.setTimerType(Qt::PreciseTimer);
+        const auto t0 = bench::Clock::now();
+        QObject::connect(&feed, &QTimer::timeout, &window, [&bars, t0] {
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(bench::Clock::now() - t0).count();
+            for (size_t i = 0; i < 3; ++i) {
+                bars[i]->setValue(bench::movingPedal(ms, i));
+                bars[3 + i]->setValue(bench::movingPedal(ms, i));
+            }
+        });
+        feed.start(1000 / timerRate);
+        window.show();
+        bench::measureCpuThenExit(&window, 2000, cpuMs);
+        return app.exec();
+    }
 
     auto unit = std::make_shared<SimulatedPedalUnit>();
     unit->useScript();

@@ -4,15 +4,17 @@
 # and under Xvfb (when xvfb-run is installed); prints one Markdown table, each
 # figure beside its reference from the same run, and keeps it in
 # build/bench/bench/results.md. Figures only: nothing fails on a time.
-#   bench/run.sh [startup|resize|cpu|latency|drag|memory ...]
+#   bench/run.sh [startup|resize|cpu|cpuwindow|stalls|latency|drag|memory ...]
 #   KORVANTA_BENCH_PLATFORMS="offscreen" bench/run.sh
+#   BUILD=build-perf BUILD_TYPE=RelWithDebInfo bench/run.sh    # another tree, symbols for perf
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build/bench}
+BUILD_TYPE=${BUILD_TYPE:-Release}
 WHICH=("$@")
-[ ${#WHICH[@]} -gt 0 ] || WHICH=(startup resize cpu memory latency drag)
+[ ${#WHICH[@]} -gt 0 ] || WHICH=(startup stalls cpuwindow resize cpu memory latency drag)
 
-cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE="$BUILD_TYPE" -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$BUILD" --parallel "$(nproc)" \
   --target korvanta_bench bench_child_tool bench_child_bare bench_child_bars >/dev/null
 
@@ -44,6 +46,8 @@ OUT="$BUILD/bench/results.md"
     for PLATFORM in $PLATFORMS; do
       case "$w" in
         startup) run startup 21 ;;
+        stalls)  run stalls 5 ;;
+        cpuwindow) run cpuwindow 100 10 3 ;;
         resize)  run resize 41 ;;
         cpu)     run cpu 100 20; run cpu 1000 20; run cpu 0 5 ;;
         latency) run latency 100 10; run latency 1000 10 ;;
