@@ -247,6 +247,13 @@ CommandLineRequest CommandLine::parse(const QStringList &arguments)
     return r;
 }
 
+QString CommandLine::fileToOffer(const QStringList &arguments)
+{
+    if (arguments.size() != 2 || arguments.at(1).startsWith(QLatin1Char('-')))
+        return QString();
+    return arguments.at(1);
+}
+
 QString CommandLine::helpText()
 {
     const Options o;

@@ -34,6 +34,10 @@ public:
     static bool wanted(int argc, char **argv);
     // `arguments` starts with the program name, as QCoreApplication::arguments().
     static CommandLineRequest parse(const QStringList &arguments);
+    // The window's arguments once its QApplication has taken its own: one
+    // that is no option names a configuration file to offer the unit. Empty
+    // for none, or for more than one.
+    static QString fileToOffer(const QStringList &arguments);
     static QString helpText();
     static QString versionText();
 };

@@ -3,6 +3,7 @@
 // pedal set. Everything else is as in the real tool, the command line too.
 
 #include <QApplication>
+#include <QTimer>
 
 #include <memory>
 
@@ -12,6 +13,7 @@
 #include "app/screenscaling.h"
 #include "app/skipopengl.h"
 #include "device/simulatedunit.h"
+#include "ui/fileoffer.h"
 #include "ui/language.h"
 #include "ui/mainthread.h"
 
@@ -46,5 +48,9 @@ int main(int argc, char *argv[])
     closeWhenInactive(app, window);
 
     window.show();
+    // A .kcf file given alone is offered to the unit once its record is in.
+    const QString file = CommandLine::fileToOffer(QCoreApplication::arguments());
+    if (!file.isEmpty())
+        QTimer::singleShot(0, new FileOffer(window.unitRecord(), file, &window), &FileOffer::start);
     return app.exec();
 }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
+#include <QTimer>
 
 #include "app/commandrunner.h"
 #include "app/inactivity.h"
 #include "app/nodisplay.h"
 #include "app/screenscaling.h"
 #include "app/skipopengl.h"
+#include "ui/fileoffer.h"
 #include "ui/language.h"
 #include "ui/mainthread.h"
 
@@ -30,5 +32,9 @@ int main(int argc, char *argv[])
     closeWhenInactive(app, window);
 
     window.show();
+    // A .kcf file given alone is offered to the unit once its record is in.
+    const QString file = CommandLine::fileToOffer(QCoreApplication::arguments());
+    if (!file.isEmpty())
+        QTimer::singleShot(0, new FileOffer(window.unitRecord(), file, &window), &FileOffer::start);
     return app.exec();
 }

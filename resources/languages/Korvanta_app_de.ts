@@ -312,6 +312,92 @@ Wenn Sie selbst aus dem Quellcode gebaut haben, installieren Sie die Regel dort 
         <source>Нет дисплея: окно не может открыться; командную строку описывает --help.</source>
         <translation>Keine Anzeige: Das Fenster kann sich nicht öffnen; die Befehlszeile beschreibt --help.</translation>
     </message>
+    <message>
+        <source>Строка %1 не имеет вида «имя = значение»: %2</source>
+        <translation>Zeile %1 hat nicht die Form „Name = Wert“: %2</translation>
+    </message>
+    <message>
+        <source>Строка %1: неизвестное поле %2</source>
+        <translation>Zeile %1: unbekanntes Feld %2</translation>
+    </message>
+    <message>
+        <source>Строка %1: поле %2 уже задано в строке %3</source>
+        <translation>Zeile %1: Das Feld %2 wurde schon in Zeile %3 angegeben</translation>
+    </message>
+    <message>
+        <source>Строка %1: значение %2 поля %3 не является целым числом от 0 до 65535</source>
+        <translation>Zeile %1: Der Wert %2 von %3 ist keine ganze Zahl von 0 bis 65535</translation>
+    </message>
+    <message>
+        <source>Строка %1: поле %2 требует значений: %3, а задано: %4</source>
+        <translation>Zeile %1: Das Feld %2 nimmt %3 Werte, nicht %4</translation>
+    </message>
+    <message>
+        <source>Нет поля %1</source>
+        <translation>Das Feld %1 fehlt</translation>
+    </message>
+    <message>
+        <source>В файле есть значения, которые педали не принимают:
+%1</source>
+        <translation>Die Datei enthält Werte, die die Pedale nicht annehmen:
+%1</translation>
+    </message>
+    <message>
+        <source>нижняя точка %1 → %2</source>
+        <translation>unterer Punkt %1 → %2</translation>
+    </message>
+    <message>
+        <source>верхняя точка %1 → %2</source>
+        <translation>oberer Punkt %1 → %2</translation>
+    </message>
+    <message>
+        <source>сглаживание %1 → %2</source>
+        <translation>Glättung %1 → %2</translation>
+    </message>
+    <message>
+        <source>профиль %1 → %2</source>
+        <translation>Profil %1 → %2</translation>
+    </message>
+    <message>
+        <source>педаль включается</source>
+        <translation>Pedal wird eingeschaltet</translation>
+    </message>
+    <message>
+        <source>педаль выключается</source>
+        <translation>Pedal wird ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>%1: без изменений</source>
+        <translation>%1: unverändert</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Кривая %1: изменены точки %2</source>
+        <translation>Kurve %1: Punkte %2 ändern sich</translation>
+    </message>
+    <message>
+        <source>Файл конфигурации</source>
+        <translation>Konfigurationsdatei</translation>
+    </message>
+    <message>
+        <source>Педали уже хранят настройки из файла %1</source>
+        <translation>Die Pedale haben die Einstellungen aus %1 bereits</translation>
+    </message>
+    <message>
+        <source>Отправить файл в педали?</source>
+        <translation>Die Datei an die Pedale senden?</translation>
+    </message>
+    <message>
+        <source>Файл %1 изменит настройки педалей:
+%2
+Отправить его в педали?</source>
+        <translation>Die Datei %1 ändert die Einstellungen der Pedale:
+%2
+An die Pedale senden?</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>

@@ -312,6 +312,92 @@ After a build from source, install the rule there and apply it:</translation>
         <source>Нет дисплея: окно не может открыться; командную строку описывает --help.</source>
         <translation>No display: the window cannot open; see --help for the command line.</translation>
     </message>
+    <message>
+        <source>Строка %1 не имеет вида «имя = значение»: %2</source>
+        <translation>Line %1 is not of the form “name = value”: %2</translation>
+    </message>
+    <message>
+        <source>Строка %1: неизвестное поле %2</source>
+        <translation>Line %1: unknown field %2</translation>
+    </message>
+    <message>
+        <source>Строка %1: поле %2 уже задано в строке %3</source>
+        <translation>Line %1: the field %2 was already given on line %3</translation>
+    </message>
+    <message>
+        <source>Строка %1: значение %2 поля %3 не является целым числом от 0 до 65535</source>
+        <translation>Line %1: the value %2 of %3 is not a whole number from 0 to 65535</translation>
+    </message>
+    <message>
+        <source>Строка %1: поле %2 требует значений: %3, а задано: %4</source>
+        <translation>Line %1: the field %2 takes %3 values, not %4</translation>
+    </message>
+    <message>
+        <source>Нет поля %1</source>
+        <translation>The field %1 is missing</translation>
+    </message>
+    <message>
+        <source>В файле есть значения, которые педали не принимают:
+%1</source>
+        <translation>The file holds values the pedals do not accept:
+%1</translation>
+    </message>
+    <message>
+        <source>нижняя точка %1 → %2</source>
+        <translation>low pin %1 → %2</translation>
+    </message>
+    <message>
+        <source>верхняя точка %1 → %2</source>
+        <translation>high pin %1 → %2</translation>
+    </message>
+    <message>
+        <source>сглаживание %1 → %2</source>
+        <translation>smoothing %1 → %2</translation>
+    </message>
+    <message>
+        <source>профиль %1 → %2</source>
+        <translation>profile %1 → %2</translation>
+    </message>
+    <message>
+        <source>педаль включается</source>
+        <translation>pedal turned on</translation>
+    </message>
+    <message>
+        <source>педаль выключается</source>
+        <translation>pedal turned off</translation>
+    </message>
+    <message>
+        <source>%1: без изменений</source>
+        <translation>%1: unchanged</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Кривая %1: изменены точки %2</source>
+        <translation>Curve %1: points %2 change</translation>
+    </message>
+    <message>
+        <source>Файл конфигурации</source>
+        <translation>Configuration file</translation>
+    </message>
+    <message>
+        <source>Педали уже хранят настройки из файла %1</source>
+        <translation>The pedals already hold the settings of %1</translation>
+    </message>
+    <message>
+        <source>Отправить файл в педали?</source>
+        <translation>Send the file to the pedals?</translation>
+    </message>
+    <message>
+        <source>Файл %1 изменит настройки педалей:
+%2
+Отправить его в педали?</source>
+        <translation>The file %1 changes the pedals&apos; settings:
+%2
+Send it to the pedals?</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>

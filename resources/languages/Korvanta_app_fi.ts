@@ -312,6 +312,92 @@ Jos käänsit ohjelman itse lähdekoodista, asenna sääntö sinne ja ota se kä
         <source>Нет дисплея: окно не может открыться; командную строку описывает --help.</source>
         <translation>Ei näyttöä: ikkuna ei voi avautua; komentorivin kuvaa --help.</translation>
     </message>
+    <message>
+        <source>Строка %1 не имеет вида «имя = значение»: %2</source>
+        <translation>Rivi %1 ei ole muotoa ”nimi = arvo”: %2</translation>
+    </message>
+    <message>
+        <source>Строка %1: неизвестное поле %2</source>
+        <translation>Rivi %1: tuntematon kenttä %2</translation>
+    </message>
+    <message>
+        <source>Строка %1: поле %2 уже задано в строке %3</source>
+        <translation>Rivi %1: kenttä %2 on jo annettu rivillä %3</translation>
+    </message>
+    <message>
+        <source>Строка %1: значение %2 поля %3 не является целым числом от 0 до 65535</source>
+        <translation>Rivi %1: kentän %3 arvo %2 ei ole kokonaisluku väliltä 0–65535</translation>
+    </message>
+    <message>
+        <source>Строка %1: поле %2 требует значений: %3, а задано: %4</source>
+        <translation>Rivi %1: kenttä %2 ottaa %3 arvoa, ei %4</translation>
+    </message>
+    <message>
+        <source>Нет поля %1</source>
+        <translation>Kenttä %1 puuttuu</translation>
+    </message>
+    <message>
+        <source>В файле есть значения, которые педали не принимают:
+%1</source>
+        <translation>Tiedostossa on arvoja, joita polkimet eivät hyväksy:
+%1</translation>
+    </message>
+    <message>
+        <source>нижняя точка %1 → %2</source>
+        <translation>alaraja %1 → %2</translation>
+    </message>
+    <message>
+        <source>верхняя точка %1 → %2</source>
+        <translation>yläraja %1 → %2</translation>
+    </message>
+    <message>
+        <source>сглаживание %1 → %2</source>
+        <translation>tasoitus %1 → %2</translation>
+    </message>
+    <message>
+        <source>профиль %1 → %2</source>
+        <translation>profiili %1 → %2</translation>
+    </message>
+    <message>
+        <source>педаль включается</source>
+        <translation>poljin otetaan käyttöön</translation>
+    </message>
+    <message>
+        <source>педаль выключается</source>
+        <translation>poljin poistetaan käytöstä</translation>
+    </message>
+    <message>
+        <source>%1: без изменений</source>
+        <translation>%1: ei muutoksia</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Кривая %1: изменены точки %2</source>
+        <translation>Käyrä %1: pisteet %2 muuttuvat</translation>
+    </message>
+    <message>
+        <source>Файл конфигурации</source>
+        <translation>Asetustiedosto</translation>
+    </message>
+    <message>
+        <source>Педали уже хранят настройки из файла %1</source>
+        <translation>Polkimissa on jo tiedoston %1 asetukset</translation>
+    </message>
+    <message>
+        <source>Отправить файл в педали?</source>
+        <translation>Lähetetäänkö tiedosto polkimille?</translation>
+    </message>
+    <message>
+        <source>Файл %1 изменит настройки педалей:
+%2
+Отправить его в педали?</source>
+        <translation>Tiedosto %1 muuttaa polkimien asetuksia:
+%2
+Lähetetäänkö se polkimille?</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>

@@ -312,6 +312,92 @@ Si vous avez compilé depuis les sources, installez la règle à cet endroit et 
         <source>Нет дисплея: окно не может открыться; командную строку описывает --help.</source>
         <translation>Pas d&apos;affichage : la fenêtre ne peut pas s&apos;ouvrir ; la ligne de commande est décrite par --help.</translation>
     </message>
+    <message>
+        <source>Строка %1 не имеет вида «имя = значение»: %2</source>
+        <translation>La ligne %1 n&apos;a pas la forme « nom = valeur » : %2</translation>
+    </message>
+    <message>
+        <source>Строка %1: неизвестное поле %2</source>
+        <translation>Ligne %1 : champ inconnu %2</translation>
+    </message>
+    <message>
+        <source>Строка %1: поле %2 уже задано в строке %3</source>
+        <translation>Ligne %1 : le champ %2 est déjà donné à la ligne %3</translation>
+    </message>
+    <message>
+        <source>Строка %1: значение %2 поля %3 не является целым числом от 0 до 65535</source>
+        <translation>Ligne %1 : la valeur %2 de %3 n&apos;est pas un nombre entier de 0 à 65535</translation>
+    </message>
+    <message>
+        <source>Строка %1: поле %2 требует значений: %3, а задано: %4</source>
+        <translation>Ligne %1 : le champ %2 prend %3 valeurs, et non %4</translation>
+    </message>
+    <message>
+        <source>Нет поля %1</source>
+        <translation>Le champ %1 manque</translation>
+    </message>
+    <message>
+        <source>В файле есть значения, которые педали не принимают:
+%1</source>
+        <translation>Le fichier contient des valeurs que les pédales n&apos;acceptent pas :
+%1</translation>
+    </message>
+    <message>
+        <source>нижняя точка %1 → %2</source>
+        <translation>point bas %1 → %2</translation>
+    </message>
+    <message>
+        <source>верхняя точка %1 → %2</source>
+        <translation>point haut %1 → %2</translation>
+    </message>
+    <message>
+        <source>сглаживание %1 → %2</source>
+        <translation>lissage %1 → %2</translation>
+    </message>
+    <message>
+        <source>профиль %1 → %2</source>
+        <translation>profil %1 → %2</translation>
+    </message>
+    <message>
+        <source>педаль включается</source>
+        <translation>pédale activée</translation>
+    </message>
+    <message>
+        <source>педаль выключается</source>
+        <translation>pédale désactivée</translation>
+    </message>
+    <message>
+        <source>%1: без изменений</source>
+        <translation>%1 : inchangé</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Кривая %1: изменены точки %2</source>
+        <translation>Courbe %1 : les points %2 changent</translation>
+    </message>
+    <message>
+        <source>Файл конфигурации</source>
+        <translation>Fichier de configuration</translation>
+    </message>
+    <message>
+        <source>Педали уже хранят настройки из файла %1</source>
+        <translation>Les pédales ont déjà les réglages de %1</translation>
+    </message>
+    <message>
+        <source>Отправить файл в педали?</source>
+        <translation>Envoyer le fichier aux pédales ?</translation>
+    </message>
+    <message>
+        <source>Файл %1 изменит настройки педалей:
+%2
+Отправить его в педали?</source>
+        <translation>Le fichier %1 modifie les réglages des pédales :
+%2
+L&apos;envoyer aux pédales ?</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>

@@ -306,6 +306,89 @@
         <source>Нет дисплея: окно не может открыться; командную строку описывает --help.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Строка %1 не имеет вида «имя = значение»: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Строка %1: неизвестное поле %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Строка %1: поле %2 уже задано в строке %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Строка %1: значение %2 поля %3 не является целым числом от 0 до 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Строка %1: поле %2 требует значений: %3, а задано: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нет поля %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В файле есть значения, которые педали не принимают:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нижняя точка %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>верхняя точка %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>сглаживание %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>профиль %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>педаль включается</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>педаль выключается</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: без изменений</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кривая %1: изменены точки %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл конфигурации</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Педали уже хранят настройки из файла %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отправить файл в педали?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл %1 изменит настройки педалей:
+%2
+Отправить его в педали?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>

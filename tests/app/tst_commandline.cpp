@@ -316,6 +316,8 @@ private slots:
     void parsing();
     void usageErrorsSayWhatIsWrong_data();
     void usageErrorsSayWhatIsWrong();
+    void aFileAloneIsOfferedToTheUnit_data();
+    void aFileAloneIsOfferedToTheUnit();
     void toolOptionsSelectTheCommandLine_data();
     void toolOptionsSelectTheCommandLine();
     void helpListsOptionsAndExitCodes();
@@ -488,6 +490,25 @@ void TestCommandLine::toolOptionsSelectTheCommandLine_data()
     QTest::newRow("after Qt's options") << QStringList{"-style", "fusion", "--monitor"} << true;
     QTest::newRow("a prefix is not the option") << QStringList{"--dumpster"} << false;
     QTest::newRow("single dash long name") << QStringList{"-dump", "a.kcf"} << false;
+}
+
+void TestCommandLine::aFileAloneIsOfferedToTheUnit_data()
+{
+    QTest::addColumn<QStringList>("arguments");   // as QApplication leaves them
+    QTest::addColumn<QString>("file");
+    QTest::newRow("nothing") << QStringList{} << "";
+    QTest::newRow("a .kcf file") << QStringList{"setup.kcf"} << "setup.kcf";
+    QTest::newRow("a text file") << QStringList{"rally setup.txt"} << "rally setup.txt";
+    QTest::newRow("two files") << QStringList{"a.kcf", "b.kcf"} << "";
+    QTest::newRow("an option Qt left") << QStringList{"-nograb"} << "";
+    QTest::newRow("a file and an option") << QStringList{"a.kcf", "-nograb"} << "";
+}
+
+void TestCommandLine::aFileAloneIsOfferedToTheUnit()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+    QCOMPARE(CommandLine::fileToOffer(QStringList{"Korvanta_app"} + arguments), file);
 }
 
 void TestCommandLine::toolOptionsSelectTheCommandLine()
@@ -1265,6 +1286,7 @@ void TestCommandLine::windowWithoutDisplaySaysSo_data()
         QTest::addRow("%s -reverse -session", name.constData()) << program << QStringList{"-reverse", "-session", "x"}
                                                                << "en_GB.UTF-8" << en;
         QTest::addRow("%s --bogus", name.constData()) << program << QStringList{"--bogus"} << "en_GB.UTF-8" << en;
+        QTest::addRow("%s setup.kcf", name.constData()) << program << QStringList{"setup.kcf"} << "en_GB.UTF-8" << en;
     }
 }
 

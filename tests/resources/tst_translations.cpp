@@ -76,6 +76,27 @@ const Row kTable[] = {
     {"Сброс настроек", {"Factory reset", "Werkseinstellungen", "Réglages d'usine", "Tehdasasetukset", S}},
     {"Отмена", {"Cancel", "Abbrechen", "Annuler", "Peruuta", S}},
     {"Нет дисплея: окно не может открыться; командную строку описывает --help.", {"No display: the window cannot open; see --help for the command line.", "Keine Anzeige: Das Fenster kann sich nicht öffnen; die Befehlszeile beschreibt --help.", "Pas d'affichage : la fenêtre ne peut pas s'ouvrir ; la ligne de commande est décrite par --help.", "Ei näyttöä: ikkuna ei voi avautua; komentorivin kuvaa --help.", S}},
+    // The file offered at start-up.
+    {"Строка %1 не имеет вида «имя = значение»: %2", {"Line %1 is not of the form “name = value”: %2", "Zeile %1 hat nicht die Form „Name = Wert“: %2", "La ligne %1 n'a pas la forme « nom = valeur » : %2", "Rivi %1 ei ole muotoa ”nimi = arvo”: %2", S}},
+    {"Строка %1: неизвестное поле %2", {"Line %1: unknown field %2", "Zeile %1: unbekanntes Feld %2", "Ligne %1 : champ inconnu %2", "Rivi %1: tuntematon kenttä %2", S}},
+    {"Строка %1: поле %2 уже задано в строке %3", {"Line %1: the field %2 was already given on line %3", "Zeile %1: Das Feld %2 wurde schon in Zeile %3 angegeben", "Ligne %1 : le champ %2 est déjà donné à la ligne %3", "Rivi %1: kenttä %2 on jo annettu rivillä %3", S}},
+    {"Строка %1: значение %2 поля %3 не является целым числом от 0 до 65535", {"Line %1: the value %2 of %3 is not a whole number from 0 to 65535", "Zeile %1: Der Wert %2 von %3 ist keine ganze Zahl von 0 bis 65535", "Ligne %1 : la valeur %2 de %3 n'est pas un nombre entier de 0 à 65535", "Rivi %1: kentän %3 arvo %2 ei ole kokonaisluku väliltä 0–65535", S}},
+    {"Строка %1: поле %2 требует значений: %3, а задано: %4", {"Line %1: the field %2 takes %3 values, not %4", "Zeile %1: Das Feld %2 nimmt %3 Werte, nicht %4", "Ligne %1 : le champ %2 prend %3 valeurs, et non %4", "Rivi %1: kenttä %2 ottaa %3 arvoa, ei %4", S}},
+    {"Нет поля %1", {"The field %1 is missing", "Das Feld %1 fehlt", "Le champ %1 manque", "Kenttä %1 puuttuu", S}},
+    {"В файле есть значения, которые педали не принимают:\n%1", {"The file holds values the pedals do not accept:\n%1", "Die Datei enthält Werte, die die Pedale nicht annehmen:\n%1", "Le fichier contient des valeurs que les pédales n'acceptent pas :\n%1", "Tiedostossa on arvoja, joita polkimet eivät hyväksy:\n%1", S}},
+    {"нижняя точка %1 → %2", {"low pin %1 → %2", "unterer Punkt %1 → %2", "point bas %1 → %2", "alaraja %1 → %2", S}},
+    {"верхняя точка %1 → %2", {"high pin %1 → %2", "oberer Punkt %1 → %2", "point haut %1 → %2", "yläraja %1 → %2", S}},
+    {"сглаживание %1 → %2", {"smoothing %1 → %2", "Glättung %1 → %2", "lissage %1 → %2", "tasoitus %1 → %2", S}},
+    {"профиль %1 → %2", {"profile %1 → %2", "Profil %1 → %2", "profil %1 → %2", "profiili %1 → %2", S}},
+    {"педаль включается", {"pedal turned on", "Pedal wird eingeschaltet", "pédale activée", "poljin otetaan käyttöön", S}},
+    {"педаль выключается", {"pedal turned off", "Pedal wird ausgeschaltet", "pédale désactivée", "poljin poistetaan käytöstä", S}},
+    {"%1: без изменений", {"%1: unchanged", "%1: unverändert", "%1 : inchangé", "%1: ei muutoksia", S}},
+    {"%1: %2", {"%1: %2", "%1: %2", "%1 : %2", "%1: %2", S}},
+    {"Кривая %1: изменены точки %2", {"Curve %1: points %2 change", "Kurve %1: Punkte %2 ändern sich", "Courbe %1 : les points %2 changent", "Käyrä %1: pisteet %2 muuttuvat", S}},
+    {"Файл конфигурации", {"Configuration file", "Konfigurationsdatei", "Fichier de configuration", "Asetustiedosto", S}},
+    {"Педали уже хранят настройки из файла %1", {"The pedals already hold the settings of %1", "Die Pedale haben die Einstellungen aus %1 bereits", "Les pédales ont déjà les réglages de %1", "Polkimissa on jo tiedoston %1 asetukset", S}},
+    {"Отправить файл в педали?", {"Send the file to the pedals?", "Die Datei an die Pedale senden?", "Envoyer le fichier aux pédales ?", "Lähetetäänkö tiedosto polkimille?", S}},
+    {"Файл %1 изменит настройки педалей:\n%2\nОтправить его в педали?", {"The file %1 changes the pedals' settings:\n%2\nSend it to the pedals?", "Die Datei %1 ändert die Einstellungen der Pedale:\n%2\nAn die Pedale senden?", "Le fichier %1 modifie les réglages des pédales :\n%2\nL'envoyer aux pédales ?", "Tiedosto %1 muuttaa polkimien asetuksia:\n%2\nLähetetäänkö se polkimille?", S}},
 };
 
 // The guided calibration's dialog.
