@@ -1,0 +1,75 @@
+# SPDX-License-Identifier: MIT
+# Writes the dark style sheet with only the rules that can match a widget of
+# the tool: Qt parses the whole sheet at start-up, and about half of
+# QDarkStyleSheet styles widgets the tool never makes. A selector naming one
+# of the classes in DROP (itself, as an ancestor or as a descendant) can match
+# nothing here, so dropping it leaves every pixel as it was; a rule keeps its
+# place and its declarations, so the cascade is unchanged. Comments go too.
+# The sheet's icons move from :/qss_icons/dark/rc/ to :/qdarkstyle/rc/.
+#   cmake -DIN=darkstyle.qss -DOUT=style.qss "-DDROP=QSlider;QSpinBox..." -P darkstyle_trim.cmake
+cmake_minimum_required(VERSION 3.16)
+
+file(READ "${IN}" qss)
+string(REPLACE ":/qss_icons/dark/rc/" ":/qdarkstyle/rc/" qss "${qss}")
+if(qss MATCHES "qss_icons")
+  message(FATAL_ERROR "${IN} refers to icons outside qss_icons/dark/rc/; cannot relocate them.")
+endif()
+string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" qss "${qss}")
+# CMake lists split at ';' and not inside brackets: both are hidden while the
+# sheet is cut into rules.
+string(REPLACE ";" "<semicolon>" qss "${qss}")
+string(REPLACE "[" "<lbracket>" qss "${qss}")
+string(REPLACE "]" "<rbracket>" qss "${qss}")
+string(REGEX MATCHALL "[^{}]*{[^{}]*}" rules "${qss}")
+string(REGEX MATCHALL "[{}]" braces "${qss}")
+list(LENGTH rules rule_count)
+list(LENGTH braces brace_count)
+math(EXPR paired "${rule_count} * 2")
+if(NOT brace_count EQUAL paired)
+  message(FATAL_ERROR "${IN}: braces do not pair as plain rules; cannot trim it.")
+endif()
+
+set(out "/* QDarkStyleSheet (python3-qdarkstyle), trimmed to the widgets the tool makes by darkstyle_trim.cmake. */\n")
+set(kept 0)
+set(dropped 0)
+foreach(rule IN LISTS rules)
+  string(FIND "${rule}" "{" open)
+  string(SUBSTRING "${rule}" 0 ${open} selectors)
+  string(SUBSTRING "${rule}" ${open} -1 body)
+  string(REPLACE "," ";" selectors "${selectors}")
+  set(matching)
+  foreach(selector IN LISTS selectors)
+    string(STRIP "${selector}" selector)
+    if(selector STREQUAL "")
+      continue()
+    endif()
+    # Type selectors: a class name at the start or after a combinator.
+    string(REGEX MATCHALL "(^|[ \t\r\n>+~])Q[A-Za-z0-9_]+" types "${selector}")
+    set(possible TRUE)
+    foreach(type IN LISTS types)
+      string(REGEX REPLACE "^[ \t\r\n>+~]" "" type "${type}")
+      if(type IN_LIST DROP)
+        set(possible FALSE)
+      endif()
+    endforeach()
+    if(possible)
+      list(APPEND matching "${selector}")
+    endif()
+  endforeach()
+  if(matching)
+    list(JOIN matching ",\n" head)
+    string(APPEND out "${head} ${body}\n")
+    math(EXPR kept "${kept} + 1")
+  else()
+    math(EXPR dropped "${dropped} + 1")
+  endif()
+endforeach()
+string(REPLACE "<semicolon>" ";" out "${out}")
+string(REPLACE "<lbracket>" "[" out "${out}")
+string(REPLACE "<rbracket>" "]" out "${out}")
+if(kept EQUAL 0)
+  message(FATAL_ERROR "${IN}: no rule left after trimming.")
+endif()
+file(WRITE "${OUT}.tmp" "${out}")
+file(RENAME "${OUT}.tmp" "${OUT}")
+message(STATUS "Dark style sheet: ${kept} rules kept, ${dropped} dropped")
