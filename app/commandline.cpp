@@ -33,12 +33,18 @@ struct Options {
                                "until interrupted."};
     QCommandLineOption seconds{"seconds", "With --monitor: stop after <N> seconds.", "N"};
     QCommandLineOption timeout{"timeout", "How long to wait for the pedal unit (default 5).", "seconds"};
+    QCommandLineOption list{"list",
+                            "List the attached pedal units, one a line: node, serial number, firmware, and ok "
+                            "or no access with what gives it."};
+    QCommandLineOption serial{"serial", "Use only the pedal unit with serial number <serial> (see --list).",
+                              "serial"};
+    QCommandLineOption device{"device", "Use only the pedal unit at the device node <path> (see --list).", "path"};
     QCommandLineOption format{"format",
                               "With --dump: binary (the default; sequence numbers 0, CRCs computed anew) or "
                               "text (the named fields, one a line). --apply reads either.",
                               "format"};
 
-    QList<const QCommandLineOption *> all() const { return {&help, &version, &dump, &apply, &monitor, &seconds, &timeout, &format}; }
+    QList<const QCommandLineOption *> all() const { return {&help, &version, &dump, &apply, &monitor, &list, &seconds, &timeout, &format, &serial, &device}; }
 
     void addTo(QCommandLineParser &parser) const
     {
@@ -79,6 +85,10 @@ QString valueNoun(const QCommandLineOption &option)
         return QStringLiteral("a file name");
     if (name == QLatin1String("format"))
         return QStringLiteral("binary or text");
+    if (name == QLatin1String("serial"))
+        return QStringLiteral("a serial number");
+    if (name == QLatin1String("path"))
+        return QStringLiteral("a device node");
     return QStringLiteral("a number of seconds");
 }
 
@@ -209,11 +219,18 @@ CommandLineRequest CommandLine::parse(const QStringList &arguments)
         r.mode = CommandLineRequest::Mode::Version;
         return r;
     }
-    const int modes = int(isSet(o.dump)) + int(isSet(o.apply)) + int(isSet(o.monitor));
+    const int modes = int(isSet(o.dump)) + int(isSet(o.apply)) + int(isSet(o.monitor)) + int(isSet(o.list));
     if (modes == 0)
-        return failed(QStringLiteral("Nothing to do: give --dump, --apply or --monitor (see --help)."));
+        return failed(QStringLiteral("Nothing to do: give --dump, --apply, --monitor or --list (see --help)."));
     if (modes > 1)
-        return failed(QStringLiteral("Give only one of --dump, --apply and --monitor."));
+        return failed(QStringLiteral("Give only one of --dump, --apply, --monitor and --list."));
+    if (isSet(o.serial) && isSet(o.device))
+        return failed(QStringLiteral("Give only one of --serial and --device."));
+    for (const QCommandLineOption *chooser : {&o.serial, &o.device})
+        if (isSet(*chooser) && value(*chooser).isEmpty())
+            return failed(QStringLiteral("--%1 needs %2.").arg(chooser->names().last(), valueNoun(*chooser)));
+    r.serial = value(o.serial);
+    r.device = value(o.device);
     if (isSet(o.timeout) && !parseSeconds(value(o.timeout), r.timeoutSeconds))
         return failed(QStringLiteral("--timeout needs a number of seconds above 0 and up to %1, not '%2'.")
                           .arg(QString::number(LongestWaitSeconds, 'f', 0), value(o.timeout)));
@@ -239,6 +256,8 @@ CommandLineRequest CommandLine::parse(const QStringList &arguments)
     } else if (isSet(o.apply)) {
         r.mode = CommandLineRequest::Mode::Apply;
         r.file = value(o.apply);
+    } else if (isSet(o.list)) {
+        r.mode = CommandLineRequest::Mode::List;
     } else {
         r.mode = CommandLineRequest::Mode::Monitor;
     }
@@ -263,7 +282,7 @@ QString CommandLine::helpText()
            + QStringLiteral("\nExit codes:\n"
                             "  %1  done\n"
                             "  %2  usage or file error\n"
-                            "  %3  no pedal unit within the time-out (no file written)\n"
+                            "  %3  no pedal unit within the time-out (no file written); --list: none this user may open\n"
                             "  %4  file refused (nothing sent)\n"
                             "  %5  the unit did not confirm, or the read-back differs from the file\n")
                  .arg(QString::number(ExitDone), QString::number(ExitUsageOrFile), QString::number(ExitNoUnit),

@@ -15,13 +15,15 @@ enum ExitCode : int {
 };
 
 struct CommandLineRequest {
-    enum class Mode { Help, Version, Dump, Apply, Monitor, Error };
+    enum class Mode { Help, Version, Dump, Apply, Monitor, List, Error };
     Mode mode = Mode::Error;
     enum class Format { Binary, Text };
     QString file;                  // --dump / --apply; "-" is standard output / input
     Format format = Format::Binary; // --dump: how the record is written
     double timeoutSeconds = 5;     // how long to wait for the unit
     double seconds = 0;            // --monitor: 0 runs until interrupted
+    QString serial;                // --serial: only the unit with this serial number
+    QString device;                // --device: only the unit at this node
     QString error;                 // Mode::Error: one sentence for standard error
 };
 

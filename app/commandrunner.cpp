@@ -16,6 +16,7 @@
 #include <cstring>
 
 #include "app/applyfilecheck.h"
+#include "device/chosenunitlink.h"
 #include "device/connectiontext.h"
 #include "device/protocol.h"
 #include "device/recordtext.h"
@@ -160,6 +161,21 @@ CommandRunner::~CommandRunner()
 void CommandRunner::start()
 {
     using Mode = CommandLineRequest::Mode;
+    // --serial or --device: every open looks for that unit alone.
+    if (!request.serial.isEmpty()) {
+        link = std::make_unique<ChosenUnitLink>(std::move(link), ChosenUnitLink::By::Serial,
+                                                request.serial.toStdString());
+    } else if (!request.device.isEmpty()) {
+        // A link to the node names the same unit.
+        const QString canonical = QFileInfo(request.device).canonicalFilePath();
+        const QString node = canonical.isEmpty() ? request.device : canonical;
+        link = std::make_unique<ChosenUnitLink>(std::move(link), ChosenUnitLink::By::Path,
+                                                QFile::encodeName(node).toStdString());
+    }
+    if (request.mode == Mode::List) {
+        listUnits();
+        return;
+    }
     if (request.mode == Mode::Apply) {
         const ApplyFileVerdict check =
             toStandardStream() ? checkApplyInput(*streams.in) : checkApplyFile(request.file);
@@ -187,11 +203,52 @@ void CommandRunner::start()
         // Ticks from the start, so an interrupt while waiting for the unit ends the run too.
         lineTimer.start();
     } else {
-        finish(ExitUsageOrFile, QStringLiteral("Nothing to do: give --dump, --apply or --monitor (see --help)."));
+        finish(ExitUsageOrFile,
+               QStringLiteral("Nothing to do: give --dump, --apply, --monitor or --list (see --help)."));
         return;
     }
     startWorker();
     waitFor(Phase::WaitUnit);
+}
+
+void CommandRunner::listUnits()
+{
+    const std::vector<UnitListing> units = link->listUnits();
+    const auto orDash = [](const std::string &text) {
+        return text.empty() ? QStringLiteral("-") : QString::fromStdString(text);
+    };
+    const QString noAccess = ThisPlatform == NoticePlatform::Windows
+                                 ? QStringLiteral("no access (another program holds it)")
+                                 : QStringLiteral("no access (the udev rule %1 gives it; plug the unit in again "
+                                                  "once it is installed)")
+                                       .arg(QLatin1String(UdevRuleFile));
+    QString lines;
+    bool usable = false;
+    for (const UnitListing &unit : units) {
+        usable = usable || unit.mayOpen;
+        lines += QStringLiteral("%1\tserial %2\tfirmware %3\t%4\n")
+                     .arg(QString::fromStdString(unit.path), orDash(unit.serial), orDash(unit.firmware),
+                          unit.mayOpen ? QStringLiteral("ok") : noAccess);
+    }
+    if (!writeAll(*streams.out, lines.toLocal8Bit())) {
+        finish(ExitUsageOrFile, outputFailure(*streams.out));
+        return;
+    }
+    if (usable)
+        finish(ExitDone);
+    else if (!units.empty())
+        finish(ExitNoUnit, QStringLiteral("This user may open none of the attached pedal units."));
+    else
+        finish(ExitNoUnit, QStringLiteral("%1 is attached.").arg(wantedUnit()));
+}
+
+QString CommandRunner::wantedUnit() const
+{
+    if (!request.serial.isEmpty())
+        return QStringLiteral("No pedal unit with serial number %1").arg(request.serial);
+    if (!request.device.isEmpty())
+        return QStringLiteral("No pedal unit at %1").arg(request.device);
+    return QStringLiteral("No pedal unit");
 }
 
 void CommandRunner::startWorker()
@@ -378,7 +435,7 @@ void CommandRunner::waitExpired()
         else if (connection == ConnectionState::NoAccess)
             finish(ExitNoUnit, noAccessSentence());
         else
-            finish(ExitNoUnit, QStringLiteral("No pedal unit was found within %1.").arg(wait));
+            finish(ExitNoUnit, QStringLiteral("%1 was found within %2.").arg(wantedUnit(), wait));
         return;
     case Phase::WaitConfirm:
         finish(ExitNotConfirmed, QStringLiteral("The pedal unit did not confirm the configuration within %1.").arg(wait));

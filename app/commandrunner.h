@@ -60,6 +60,10 @@ private slots:
 private:
     enum class Phase { Idle, WaitUnit, WaitConfirm, WaitReadBack, Monitoring, Done };
 
+    // --list: one line per attached unit, at once.
+    void listUnits();
+    // "No pedal unit", or the one --serial or --device names.
+    QString wantedUnit() const;
     void startWorker();
     void stopWorker();
     void waitFor(Phase next);

@@ -12,6 +12,7 @@
 #include "app/nodisplay.h"
 #include "app/screenscaling.h"
 #include "app/skipopengl.h"
+#include "device/simulatedbus.h"
 #include "device/simulatedunit.h"
 #include "ui/fileoffer.h"
 #include "ui/language.h"
@@ -26,12 +27,21 @@ std::unique_ptr<HidLink> simulatedLink()
     return makeSimulatedLink(unit);
 }
 
+// Two units for the command line, so --list, --serial and --device have a choice.
+std::unique_ptr<HidLink> simulatedBusLink()
+{
+    auto bus = std::make_shared<SimulatedBus>();
+    bus->add("simulated-1", "KSIM-0001")->useScript();
+    bus->add("simulated-2", "KSIM-0002")->useScript();
+    return makeSimulatedBusLink(bus);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     if (CommandLine::wanted(argc, argv))
-        return runCommandLine(argc, argv, simulatedLink);
+        return runCommandLine(argc, argv, simulatedBusLink);
     if (!windowHasDisplay(argc, argv)) {
         tellNoDisplay(initialLanguageFor(systemLocaleName()));
         return ExitUsageOrFile;

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The four HID calls the worker makes. The hidapi implementation is the real
-// one; the simulated pedal unit implements it too.
+// The four HID calls the worker makes, and listing the attached units and
+// opening one of them for the command line. The hidapi implementation is the
+// real one; the simulated pedal unit and the simulated bus implement it too.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Why the last open() failed, for telling the user what to do about it.
 struct OpenFailure {
@@ -17,6 +19,14 @@ struct OpenFailure {
     Kind kind = Kind::NotFound;
     // The unit's device node (/dev/hidrawN on Linux) for NoAccess; may be empty.
     std::string path;
+};
+
+// An attached unit with the pedal set's vendor and product ID.
+struct UnitListing {
+    std::string path;       // what openPath() takes: the device node (/dev/hidrawN) on Linux
+    std::string serial;     // empty when the unit reports none
+    std::string firmware;   // "major.minor" of its USB release number; empty when not known
+    bool mayOpen = true;    // this user may open it (Windows: no other program holds it)
 };
 
 class HidLink {
@@ -33,6 +43,15 @@ public:
     // Meaningful after open() returned false. Links that cannot tell the cases
     // apart report "not found".
     virtual OpenFailure lastOpenFailure() const { return {}; }
+    // The attached units, in the order open() tries them. Links that cannot
+    // list units list none.
+    virtual std::vector<UnitListing> listUnits() { return {}; }
+    // Opens only the unit listed at `path`; lastOpenFailure() tells why not.
+    virtual bool openPath(const std::string &path)
+    {
+        (void)path;
+        return false;
+    }
 };
 
 std::unique_ptr<HidLink> makeHidapiLink();

@@ -25,6 +25,7 @@
 #include "app/commandrunner.h"
 #include "device/protocol.h"
 #include "device/recordtext.h"
+#include "device/simulatedbus.h"
 #include "device/simulatedunit.h"
 #include "tests/support/forwardinglink.h"
 #include "tests/support/records.h"
@@ -243,6 +244,25 @@ bool sameNamedFields(const config_report_ &a, const config_report_ &b)
     return std::memcmp(&x, &b, sizeof x) == 0;
 }
 
+// Two units on one bus, their configurations told apart by the brake's high pin.
+struct TwoUnits {
+    std::shared_ptr<SimulatedBus> bus = std::make_shared<SimulatedBus>();
+    std::shared_ptr<SimulatedPedalUnit> first = bus->add("/dev/hidraw4", "KV-0001");
+    std::shared_ptr<SimulatedPedalUnit> second = bus->add("/dev/hidraw7", "KV-0002");
+    TwoUnits()
+    {
+        config_report_ one = unusualConfig();
+        one.brake_high = 3001;
+        first->setConfig(one);
+        config_report_ two = unusualConfig();
+        two.brake_high = 3002;
+        second->setConfig(two);
+        first->setPedals(1001, 0, 0);
+        second->setPedals(1002, 0, 0);
+    }
+    std::unique_ptr<HidLink> link() const { return makeSimulatedBusLink(bus); }
+};
+
 QString demoProgram() { return QStringLiteral(KORVANTA_DEMO_PROGRAM); }
 QString realProgram() { return QStringLiteral(KORVANTA_PROGRAM); }
 
@@ -355,10 +375,17 @@ private slots:
     void monitorEndsWithTwo_data();
     void monitorEndsWithTwo();
     void monitorStopsWhenItsLinesCannotBeWritten();
+    void listShowsEachUnit_data();
+    void listShowsEachUnit();
+    void serialOrDeviceChoosesTheUnit_data();
+    void serialOrDeviceChoosesTheUnit();
+    void applyGoesOnlyToTheChosenUnit();
+    void chosenUnitThatMayNotBeOpenedEndsWithTwo();
 
     void programsRunWithoutDisplay();
     void demoDumpsAndAppliesWithoutDisplay();
     void demoTakesStandardStreams();
+    void demoListsTwoUnits();
     void windowWithoutDisplaySaysSo_data();
     void windowWithoutDisplaySaysSo();
     void outputThatCannotBeWrittenEndsWithOne_data();
@@ -434,6 +461,16 @@ void TestCommandLine::parsing_data()
                                   << 5.0 << 0.0;
     QTest::newRow("format first") << QStringList{"--format=binary", "--dump", "a"} << int(M::Dump) << "a" << 5.0
                                   << 0.0;
+    QTest::newRow("list") << QStringList{"--list"} << int(M::List) << "" << 5.0 << 0.0;
+    QTest::newRow("list one serial") << QStringList{"--list", "--serial", "K1"} << int(M::List) << "" << 5.0 << 0.0;
+    QTest::newRow("dump from a node") << QStringList{"--dump", "a", "--device", "/dev/hidraw3"} << int(M::Dump) << "a"
+                                      << 5.0 << 0.0;
+    QTest::newRow("list and a mode") << QStringList{"--list", "--monitor"} << error << "" << 0.0 << 0.0;
+    QTest::newRow("serial and device") << QStringList{"--list", "--serial", "K1", "--device", "/dev/hidraw3"} << error
+                                       << "" << 0.0 << 0.0;
+    QTest::newRow("serial without its value") << QStringList{"--list", "--serial"} << error << "" << 0.0 << 0.0;
+    QTest::newRow("empty serial") << QStringList{"--list", "--serial="} << error << "" << 0.0 << 0.0;
+    QTest::newRow("seconds with list") << QStringList{"--list", "--seconds", "2"} << error << "" << 0.0 << 0.0;
 }
 
 void TestCommandLine::usageErrorsSayWhatIsWrong_data()
@@ -458,6 +495,12 @@ void TestCommandLine::usageErrorsSayWhatIsWrong_data()
     QTest::newRow("format unknown") << QStringList{"--dump", "a", "--format", "xml"}
                                     << "--format takes binary or text, not 'xml'.";
     QTest::newRow("format missing") << QStringList{"--dump", "a", "--format"} << "--format needs binary or text.";
+    QTest::newRow("device missing") << QStringList{"--monitor", "--device"} << "--device needs a device node.";
+    QTest::newRow("serial empty") << QStringList{"--monitor", "--serial="} << "--serial needs a serial number.";
+    QTest::newRow("serial and device") << QStringList{"--monitor", "--serial", "K", "--device", "/dev/hidraw1"}
+                                       << "Give only one of --serial and --device.";
+    QTest::newRow("two modes with list") << QStringList{"--list", "--dump", "a"}
+                                         << "Give only one of --dump, --apply, --monitor and --list.";
 }
 
 void TestCommandLine::usageErrorsSayWhatIsWrong()
@@ -1191,6 +1234,143 @@ void TestCommandLine::monitorStopsWhenItsLinesCannotBeWritten()
              qPrintable(o.err));
 }
 
+void TestCommandLine::listShowsEachUnit_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("denied");    // nodes this user may not open
+    QTest::addColumn<QStringList>("absent");    // nodes unplugged
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("says");
+
+    const QString one = QStringLiteral("/dev/hidraw4\tserial KV-0001\tfirmware 1.7\t");
+    const QString two = QStringLiteral("/dev/hidraw7\tserial KV-0002\tfirmware 1.7\t");
+    const QString noAccess =
+        QStringLiteral("no access (the udev rule /usr/lib/udev/rules.d/70-korvanta-pedals.rules gives it; plug the "
+                       "unit in again once it is installed)");
+    const QStringList none;
+    QTest::newRow("two units") << QStringList{"--list"} << none << none << QStringList{one + "ok", two + "ok"}
+                               << int(ExitDone) << "";
+    QTest::newRow("one may not be opened") << QStringList{"--list"} << QStringList{"/dev/hidraw4"} << none
+                                           << QStringList{one + noAccess, two + "ok"} << int(ExitDone) << "";
+    QTest::newRow("neither may be opened") << QStringList{"--list"} << QStringList{"/dev/hidraw4", "/dev/hidraw7"}
+                                           << none << QStringList{one + noAccess, two + noAccess} << int(ExitNoUnit)
+                                           << "This user may open none of the attached pedal units.";
+    QTest::newRow("none attached") << QStringList{"--list"} << none << QStringList{"/dev/hidraw4", "/dev/hidraw7"}
+                                   << QStringList{} << int(ExitNoUnit) << "No pedal unit is attached.";
+    QTest::newRow("one unplugged") << QStringList{"--list"} << none << QStringList{"/dev/hidraw4"}
+                                   << QStringList{two + "ok"} << int(ExitDone) << "";
+    QTest::newRow("by serial") << QStringList{"--list", "--serial", "KV-0002"} << none << none
+                               << QStringList{two + "ok"} << int(ExitDone) << "";
+    QTest::newRow("by node") << QStringList{"--list", "--device", "/dev/hidraw4"} << none << none
+                             << QStringList{one + "ok"} << int(ExitDone) << "";
+    QTest::newRow("by a serial nobody has") << QStringList{"--list", "--serial", "KV-9"} << none << none
+                                            << QStringList{} << int(ExitNoUnit)
+                                            << "No pedal unit with serial number KV-9 is attached.";
+    QTest::newRow("the chosen one may not be opened") << QStringList{"--list", "--serial", "KV-0001"}
+                                                      << QStringList{"/dev/hidraw4"} << none
+                                                      << QStringList{one + noAccess} << int(ExitNoUnit)
+                                                      << "This user may open none of the attached pedal units.";
+}
+
+void TestCommandLine::listShowsEachUnit()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, denied);
+    QFETCH(QStringList, absent);
+    QFETCH(QStringList, lines);
+    QFETCH(int, code);
+    QFETCH(QString, says);
+    TwoUnits units;
+    for (const QString &node : denied)
+        units.bus->setAccessDenied(node.toStdString(), true);
+    for (const QString &node : absent)
+        units.bus->setPresent(node.toStdString(), false);
+    const Outcome o = run(options, units.link());
+    QCOMPARE(o.code, code);
+    QCOMPARE(o.out.split('\n', Qt::SkipEmptyParts), lines);
+    if (says.isEmpty())
+        QVERIFY2(o.err.isEmpty(), qPrintable(o.err));
+    else
+        QCOMPARE(o.err, says + '\n');
+    // Listing opens nothing.
+    QCOMPARE(units.first->openCount() + units.second->openCount(), 0u);
+}
+
+void TestCommandLine::serialOrDeviceChoosesTheUnit_data()
+{
+    QTest::addColumn<QStringList>("choice");
+    QTest::addColumn<int>("unit");   // 1 or 2; 0 for none
+    QTest::newRow("first by serial") << QStringList{"--serial", "KV-0001"} << 1;
+    QTest::newRow("second by serial") << QStringList{"--serial", "KV-0002"} << 2;
+    QTest::newRow("first by node") << QStringList{"--device", "/dev/hidraw4"} << 1;
+    QTest::newRow("second by node") << QStringList{"--device=/dev/hidraw7"} << 2;
+    QTest::newRow("no choice: the first listed") << QStringList{} << 1;
+    QTest::newRow("a serial nobody has") << QStringList{"--serial", "KV-9"} << 0;
+    QTest::newRow("a node of no unit") << QStringList{"--device", "/dev/hidraw0"} << 0;
+}
+
+void TestCommandLine::serialOrDeviceChoosesTheUnit()
+{
+    QFETCH(QStringList, choice);
+    QFETCH(int, unit);
+    TwoUnits units;
+    const std::shared_ptr<SimulatedPedalUnit> chosen = unit == 1 ? units.first : units.second;
+    const std::shared_ptr<SimulatedPedalUnit> other = unit == 1 ? units.second : units.first;
+
+    const Outcome dump = run(QStringList{"--dump", "-", "--timeout", "1"} + choice, units.link());
+    if (unit == 0) {
+        QCOMPARE(dump.code, int(ExitNoUnit));
+        const QString what = choice[0].startsWith("--serial") ? QStringLiteral("with serial number ")
+                                                              : QStringLiteral("at ");
+        QCOMPARE(dump.err, QStringLiteral("No pedal unit %1%2 was found within 1 second.\n").arg(what, choice[1]));
+        QVERIFY(dump.outBytes.isEmpty());
+        QCOMPARE(units.first->openCount() + units.second->openCount(), 0u);
+        return;
+    }
+    QCOMPARE(dump.code, int(ExitDone));
+    QCOMPARE(dump.outBytes, bytesOf(normalised(chosen->config())));
+    QCOMPARE(other->openCount(), 0u);
+
+    const Outcome monitor = run(QStringList{"--monitor", "--seconds", "0.5"} + choice, units.link());
+    QCOMPARE(monitor.code, int(ExitDone));
+    const QStringList lines = monitor.out.split('\n', Qt::SkipEmptyParts);
+    QVERIFY(!lines.isEmpty());
+    const QRegularExpressionMatch last = monitorLine.match(lines.last());
+    QVERIFY2(last.hasMatch(), qPrintable(lines.last()));
+    QCOMPARE(last.captured(1).toInt(), unit == 1 ? 1001 : 1002);
+    QCOMPARE(other->openCount(), 0u);
+}
+
+void TestCommandLine::applyGoesOnlyToTheChosenUnit()
+{
+    TwoUnits units;
+    const config_report_ before = units.first->config();
+    config_report_ wanted = SimulatedPedalUnit::factoryConfig();
+    wanted.gas_high = 2000;
+    const QString file = path("chosen.txt");
+    QVERIFY(writeFile(file, textOf(wanted)));
+    const Outcome o = run({"--apply", file, "--serial", "KV-0002"}, units.link());
+    QCOMPARE(o.code, int(ExitDone));
+    QVERIFY2(o.err.isEmpty(), qPrintable(o.err));
+    QCOMPARE(units.second->writesTaken(), 1u);
+    QVERIFY(sameNamedFields(units.second->config(), wanted));
+    QCOMPARE(units.first->openCount(), 0u);
+    QCOMPARE(bytesOf(units.first->config()), bytesOf(before));
+}
+
+void TestCommandLine::chosenUnitThatMayNotBeOpenedEndsWithTwo()
+{
+    TwoUnits units;
+    units.bus->setAccessDenied("/dev/hidraw7", true);
+    const Outcome o = run({"--dump", "-", "--device", "/dev/hidraw7", "--timeout", "1"}, units.link());
+    QCOMPARE(o.code, int(ExitNoUnit));
+    QVERIFY2(oneSentence(o.err) && o.err.contains("/dev/hidraw7") && o.err.contains("may not open"),
+             qPrintable(o.err));
+    // The unit that could be opened was left alone.
+    QCOMPARE(units.first->openCount(), 0u);
+}
+
 void TestCommandLine::programsRunWithoutDisplay()
 {
     for (const QString &program : {realProgram(), demoProgram()}) {
@@ -1262,6 +1442,24 @@ void TestCommandLine::demoTakesStandardStreams()
     QCOMPARE(refused.code, int(ExitFileRefused));
     QVERIFY2(oneSentence(refused.err) && refused.err.contains("Standard input holds 10 bytes"),
              qPrintable(refused.err));
+}
+
+void TestCommandLine::demoListsTwoUnits()
+{
+    const ProcessOutcome list = runProgram(demoProgram(), {"--list"});
+    QCOMPARE(list.code, int(ExitDone));
+    QCOMPARE(list.out, QStringLiteral("simulated-1\tserial KSIM-0001\tfirmware 1.7\tok\n"
+                                      "simulated-2\tserial KSIM-0002\tfirmware 1.7\tok\n"));
+    const ProcessOutcome one = runProgram(demoProgram(), {"--list", "--serial", "KSIM-0002"});
+    QCOMPARE(one.code, int(ExitDone));
+    QCOMPARE(one.out, QStringLiteral("simulated-2\tserial KSIM-0002\tfirmware 1.7\tok\n"));
+    const ProcessOutcome dump = runProgram(demoProgram(), {"--dump", "-", "--device", "simulated-2"});
+    QCOMPARE(dump.code, int(ExitDone));
+    QCOMPARE(dump.outBytes.size(), 192);
+    const ProcessOutcome missing = runProgram(demoProgram(), {"--list", "--serial", "nope"});
+    QCOMPARE(missing.code, int(ExitNoUnit));
+    QVERIFY(missing.out.isEmpty());
+    QVERIFY2(oneSentence(missing.err), qPrintable(missing.err));
 }
 
 void TestCommandLine::windowWithoutDisplaySaysSo_data()

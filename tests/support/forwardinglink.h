@@ -17,6 +17,8 @@ public:
     int write(const uint8_t *report, size_t length) override { return inner->write(report, length); }
     void close() override { inner->close(); }
     OpenFailure lastOpenFailure() const override { return inner->lastOpenFailure(); }
+    std::vector<UnitListing> listUnits() override { return inner->listUnits(); }
+    bool openPath(const std::string &path) override { return inner->openPath(path); }
 
 protected:
     std::unique_ptr<HidLink> inner;
