@@ -4,22 +4,29 @@
 // Whatever goes wrong, the unit ends with its old record or the user's edit,
 // never a mixture or zeros, and the window shows what the unit holds.
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
 #include <array>
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <thread>
 
 #include "device/protocol.h"
-#include "tests/support/windowfixture.h"
 #include "tests/support/patience.h"
+#include "tests/support/shownrecord.h"
+#include "tests/support/windowfixture.h"
+#include "ui/unitrecord.h"
 
 namespace {
 
 
 const QString unreadableText = QStringLiteral("The pedals' configuration could not be read: plug them in again");
 const QString notConfirmedText = QStringLiteral("The pedals did not confirm the change");
+const QString notDeliveredText = QStringLiteral("The change did not reach the pedals");
 
 // What the unit holds at the start.
 config_report_ storedRecord() { return unitRecord(); }
@@ -44,48 +51,6 @@ config_report_ otherRecord()
     c.gas_smoothing = 0;
     c.fw_minor = 3;
     return c;
-}
-
-// Empty when the window shows `c` in every control, else the first control that differs.
-QByteArray shownDifference(const WindowFixture &f, const config_report_ &c)
-{
-    const char *axes[] = {"widget_axis_gas", "widget_axis_brake", "widget_axis_clutch"};
-    const uint16_t lows[] = {c.gas_low, c.brake_low, c.clutch_low};
-    const uint16_t highs[] = {c.gas_high, c.brake_high, c.clutch_high};
-    const char *combos[] = {"comboBox_gas_profile", "comboBox_brake_profile", "comboBox_clutch_profile"};
-    const uint8_t profiles[] = {c.gas_profile, c.brake_profile, c.clutch_profile};
-    const uint8_t levels[] = {c.gas_smoothing, c.brake_smoothing, c.clutch_smoothing};
-    for (int a = 0; a < 3; ++a) {
-        if (f.axis(axes[a])->lowPin() != lows[a] || f.axis(axes[a])->highPin() != highs[a])
-            return axes[a];
-        if (f.combo(combos[a])->currentIndex() != profiles[a])
-            return combos[a];
-        for (int level = 0; level < 3; ++level)
-            if (f.button(smoothingButtons[3 * a + level])->isChecked() != (levels[a] == level))
-                return smoothingButtons[3 * a + level];
-    }
-    const char *previews[] = {"widget_ro_1", "widget_ro_2", "widget_ro_3"};
-    for (uint8_t p = 0; p < 3; ++p)
-        if (knotsOf(f.curve(previews[p])) != knotsOf(profileCurve(c, p)))
-            return previews[p];
-    if (f.clutchBox()->isChecked() != (c.clutch_enabled == 1))
-        return "checkBox_clutch";
-    if (!samePayload(f.config(), c))
-        return "the window's record";
-    return {};
-}
-
-bool editable(const WindowFixture &f) { return f.button("pushButton_save")->isEnabled(); }
-
-// The window's controls are all off and it holds the empty record.
-QByteArray notEditableDifference(const WindowFixture &f)
-{
-    for (const char *name : editingControls)
-        if (f.child(name)->isEnabled())
-            return name;
-    if (!sameBytes(f.config(), emptyRecordLike(f.config())))
-        return "the window's record is not the empty one";
-    return {};
 }
 
 // The unit never took anything but the edit.
@@ -124,6 +89,34 @@ private:
     int current = 0;
 };
 
+// The window's thread held, as by a slot that blocks: nothing the worker
+// sends meanwhile is handled until it returns.
+bool holdWindowUntil(const std::function<bool()> &done)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(Patience);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+// A momentary reconnect at the next heartbeat, the window's thread held until
+// the worker has opened the unit again, read its record and gone on past it.
+bool reconnectWhileTheWindowIsHeld(SimulatedPedalUnit &unit)
+{
+    unit.clearHostReports();
+    const uint32_t opens = unit.openCount();
+    unit.failReadOnHostCode(HOST_HEARTBEAT, 1);
+    if (!holdWindowUntil([&] { return unit.openCount() == opens + 1 && unit.hostCodeCount(HOST_ACK_BLOCK3) >= 1; }))
+        return false;
+    // The record goes up just after its last acknowledgement; a heartbeat
+    // later it is surely on its way to the window.
+    const size_t beats = unit.hostCodeCount(HOST_HEARTBEAT);
+    return holdWindowUntil([&] { return unit.hostCodeCount(HOST_HEARTBEAT) > beats; });
+}
+
 enum class ReadFault { BadCrc, Dropped, ShortReads };
 enum class WriteFault { AckMissing, AckStale, SendFails, UnplugAfter };
 
@@ -142,6 +135,19 @@ class UnitRecordTest : public QObject {
     void expectShown(const config_report_ &c)
     {
         QTRY_VERIFY_WITH_TIMEOUT(editable(*f) && shownDifference(*f, c).isEmpty(), Patience);
+    }
+
+    // Waits once (a failing QTRY waits three times as long).
+    bool endsEditableShowing(const config_report_ &c)
+    {
+        return QTest::qWaitFor([&] { return editable(*f) && shownDifference(*f, c).isEmpty(); }, Patience);
+    }
+    QString whyNotShown(const config_report_ &c) const
+    {
+        return QStringLiteral("editable %1, first control that differs: %2; status: %3")
+            .arg(editable(*f))
+            .arg(QString::fromLatin1(shownDifference(*f, c)))
+            .arg(f->status());
     }
 
     // An edit now reaches the unit on top of what it holds, not of zeros.
@@ -353,6 +359,114 @@ private slots:
         QVERIFY(samePayload(second->config(), otherRecord()));
         QCOMPARE(first->writesTaken(), 0u);
         QVERIFY(samePayload(first->config(), storedRecord()));
+    }
+
+    // The link fails and reopens at once after a block of the edit went out,
+    // before the unit took it: the window says so, shows what the unit still
+    // holds, and redo sends the edit again.
+    void momentaryReconnectBeforeTheUnitTookIt_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("after block 1") << int(BLOCK1);
+        QTest::newRow("after block 2") << int(BLOCK2);
+        QTest::newRow("after block 3") << int(BLOCK3);
+    }
+    void momentaryReconnectBeforeTheUnitTookIt()
+    {
+        QFETCH(int, code);
+        auto unit = std::make_shared<SimulatedPedalUnit>();
+        unit->setConfig(storedRecord());
+        QVERIFY(f->startWithUnit(unit));
+        unit->failReadOnHostCode(uint8_t(code), 1);
+        edit();
+
+        QTRY_VERIFY_WITH_TIMEOUT(f->status().contains(notDeliveredText), Patience);
+        expectShown(storedRecord());
+        QLabel *notice = f->child<QLabel>("label_connection");
+        QVERIFY(notice->isVisibleTo(f->window.get()));
+        QVERIFY2(notice->text().contains(notDeliveredText), qPrintable(notice->text()));
+        QCOMPARE(unit->openCount(), 2u);
+        QCOMPARE(unit->writesTaken(), 0u);
+        QVERIFY(samePayload(unit->config(), storedRecord()));
+
+        QVERIFY(f->button("pushButton_redo")->isEnabled());
+        f->button("pushButton_redo")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(unit->writesTaken(), 1u, Patience);
+        QVERIFY(samePayload(unit->config(), editedRecord()));
+        expectShown(editedRecord());
+        QVERIFY2(takenDifference(*unit).isEmpty(), takenDifference(*unit));
+    }
+
+    // The unit reconnects (and may be another one then) while the window's
+    // thread is held; a click is handled before the window has seen the new
+    // connection. The edit was made from the old read-back, so the unit must
+    // never take it, and the window must end editable with the unit's record.
+    void clickBeforeTheWindowSawAReconnect_data()
+    {
+        QTest::addColumn<bool>("swapped");
+        QTest::newRow("same unit") << false;
+        QTest::newRow("another unit") << true;
+    }
+    void clickBeforeTheWindowSawAReconnect()
+    {
+        QFETCH(bool, swapped);
+        auto unit = std::make_shared<SimulatedPedalUnit>();
+        unit->setConfig(storedRecord());
+        QVERIFY(f->startWithUnit(unit));
+        if (swapped)
+            unit->swapUnitAtReopen(otherRecord());
+        const config_report_ holds = swapped ? otherRecord() : storedRecord();
+
+        QVERIFY(reconnectWhileTheWindowIsHeld(*unit));
+        QVERIFY2(samePayload(unit->config(), holds), "the reopened unit holds another record");
+        // The window has not heard of the reconnection yet.
+        QVERIFY(editable(*f));
+        edit();
+
+        // Handled by now: the worker's signals, and the refusal it tells a pass later.
+        const size_t beats = unit->hostCodeCount(HOST_HEARTBEAT);
+        QTRY_VERIFY_WITH_TIMEOUT(unit->hostCodeCount(HOST_HEARTBEAT) >= beats + 3, Patience);
+        QCOMPARE(unit->hostCodeCount(BLOCK1), size_t(0));
+        QCOMPARE(unit->writesTaken(), 0u);
+        QVERIFY(samePayload(unit->config(), holds));
+        QVERIFY2(endsEditableShowing(holds), qPrintable(whyNotShown(holds)));
+        QCOMPARE(unit->writesTaken(), 0u);
+        expectEditLands(holds);
+    }
+
+    // As above, and as soon as the window shows the new connection's record a
+    // second click goes out for it, its write held up by a lost
+    // acknowledgement. The refusal of the first click is told while that
+    // write is under way; the unit's record read then must not stay lost to
+    // the write, and the window must not stay disabled.
+    void readBackLostToAWriteUnderWay()
+    {
+        auto unit = std::make_shared<SimulatedPedalUnit>();
+        unit->setConfig(storedRecord());
+        QVERIFY(f->startWithUnit(unit));
+        config_report_ second = storedRecord();
+        second.brake_smoothing = 1;
+        UnitRecord &record = f->window->unitRecord();
+        bool secondClicked = false;
+        connect(&record, &UnitRecord::stateChanged, this, [&] {
+            if (secondClicked || !record.editingAllowed() || !samePayload(record.edited(), storedRecord()))
+                return;
+            secondClicked = true;
+            unit->setAckFault(SimulatedPedalUnit::AckFault::Missing, 2, 1);
+            f->button("pushButton_br_ls")->click();
+        });
+
+        QVERIFY(reconnectWhileTheWindowIsHeld(*unit));
+        QVERIFY(editable(*f));
+        edit();
+
+        QTRY_VERIFY_WITH_TIMEOUT(secondClicked, Patience);
+        QTRY_COMPARE_WITH_TIMEOUT(unit->writesTaken(), 1u, Patience);
+        QVERIFY(samePayload(unit->config(), second));
+        QVERIFY2(endsEditableShowing(second), qPrintable(whyNotShown(second)));
+        QCOMPARE(unit->writesTaken(), 1u);
+        disconnect(&record, nullptr, this, nullptr);
+        expectEditLands(second);
     }
 
     // The window closed at once after an edit.
