@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTextStream>
 #include <QThread>
@@ -17,6 +18,7 @@
 
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 #include "device/worker.h"
 #include "ui/calibration.h"
@@ -57,6 +59,20 @@ void setUpAxis(AxisCalibrationWidget *axis, const AxisDefaults &d)
 }
 
 QString simulatedSuffix() { return MainThread::tr(" (simulated pedal set)"); }
+
+// Reads the buttons' icons before they are first painted, one a turn of the
+// event loop, so that opening their page does not wait for all of them.
+void readIconsOneATurn(QObject *context, std::vector<QPointer<QPushButton>> buttons)
+{
+    if (buttons.empty())
+        return;
+    QTimer::singleShot(0, context, [context, buttons]() mutable {
+        if (QPushButton *button = buttons.back())
+            button->icon().pixmap(button->iconSize());
+        buttons.pop_back();
+        readIconsOneATurn(context, std::move(buttons));
+    });
+}
 }
 
 MainThread::MainThread(QWidget *parent) : MainThread(makeHidapiLink(), parent) {}
@@ -226,6 +242,12 @@ void MainThread::completeWindow()
     setWindowIcon(QIcon(QStringLiteral(":/Images/logo.png")));
 #endif
     picture->prepareConnected();
+    // The Shaping page's preset icons, read before that page is first opened.
+    std::vector<QPointer<QPushButton>> presets;
+    for (const CurvePresetRow &row : curve_presets)
+        if (auto *button = ui->centralWidget->findChild<QPushButton *>(QLatin1String(row.button)))
+            presets.push_back(button);
+    readIconsOneATurn(this, std::move(presets));
 }
 
 void MainThread::retranslateAxisCaptions()
