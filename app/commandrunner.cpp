@@ -114,6 +114,15 @@ QString outputFailure(const QIODevice &device)
     return QStringLiteral("Unable to write to standard output: %1.").arg(device.errorString());
 }
 
+int descriptorOf(std::FILE *stream)
+{
+#ifdef _WIN32
+    return _fileno(stream);
+#else
+    return fileno(stream);
+#endif
+}
+
 #ifdef _WIN32
 bool handleUsable(DWORD which)
 {
@@ -485,9 +494,9 @@ int runCommandLine(int argc, char **argv, const std::function<std::unique_ptr<Hi
     QCoreApplication app(argc, argv);
     // Unbuffered on the descriptors, so every failed write is seen where it happens.
     QFile in, out, err;
-    in.open(fileno(stdin), QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle);
-    out.open(fileno(stdout), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle);
-    err.open(fileno(stderr), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle);
+    in.open(descriptorOf(stdin), QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle);
+    out.open(descriptorOf(stdout), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle);
+    err.open(descriptorOf(stderr), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle);
     const CommandStreams streams{&in, &out, &err};
     const auto say = [&err](const QString &sentence) {
         writeAll(err, (sentence + QLatin1Char('\n')).toLocal8Bit());
@@ -512,8 +521,8 @@ int runCommandLine(int argc, char **argv, const std::function<std::unique_ptr<Hi
 #ifdef _WIN32
     // The record's bytes as they are: no CR added before a LF, no stop at ^Z.
     if (request.file == QLatin1String("-")) {
-        _setmode(_fileno(stdin), _O_BINARY);
-        _setmode(_fileno(stdout), _O_BINARY);
+        _setmode(descriptorOf(stdin), _O_BINARY);
+        _setmode(descriptorOf(stdout), _O_BINARY);
     }
 #endif
     if (request.mode == CommandLineRequest::Mode::Monitor) {
