@@ -29,6 +29,18 @@ struct UnitListing {
     bool mayOpen = true;    // this user may open it (Windows: no other program holds it)
 };
 
+// The attached units and the one the worker opens (or waits for): empty
+// `chosen` before any was opened.
+struct UnitChoice {
+    std::vector<UnitListing> units;
+    std::string chosen;
+};
+
+inline bool operator==(const UnitListing &a, const UnitListing &b)
+{
+    return a.path == b.path && a.serial == b.serial && a.firmware == b.firmware && a.mayOpen == b.mayOpen;
+}
+
 class HidLink {
 public:
     virtual ~HidLink() = default;

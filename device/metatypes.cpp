@@ -11,4 +11,5 @@ void registerDeviceMetaTypes()
     qRegisterMetaType<SensorPacket>("SensorPacket");
     qRegisterMetaType<ConnectionState>("ConnectionState");
     qRegisterMetaType<SensorSamples>("SensorSamples");
+    qRegisterMetaType<UnitChoice>("UnitChoice");
 }

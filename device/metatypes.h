@@ -6,6 +6,7 @@
 #include <QMetaType>
 
 #include "device/config_report.h"
+#include "device/hidlink.h"
 #include "device/connectionstate.h"
 #include "device/livereport.h"
 #include "device/packets.h"
@@ -15,6 +16,7 @@ Q_DECLARE_METATYPE(GamepadPacket)
 Q_DECLARE_METATYPE(SensorPacket)
 Q_DECLARE_METATYPE(ConnectionState)
 Q_DECLARE_METATYPE(SensorSamples)
+Q_DECLARE_METATYPE(UnitChoice)
 
 // Registers the five types (config_report_ under "struct config_report_").
 // Must run before the worker thread starts.

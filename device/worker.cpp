@@ -20,6 +20,8 @@ constexpr std::chrono::milliseconds CloseGrace{1000};
 // operating system's queue of 64 is always enough to empty it, and still keeps
 // a pass finite should a link never run dry.
 constexpr int MaxReportsPerPass = 128;
+// How often the units are listed while one is open: about once a second.
+constexpr uint8_t UnitListingPasses = 100;
 
 // The protocol stays free of Qt: it records what it did, the worker logs it.
 void logEvents(const LinkEvents &events, const LinkNotices &notices)
@@ -214,6 +216,58 @@ bool Worker::drainReports(uint8_t *receive)
     return ok;
 }
 
+void Worker::chooseUnit(QString path)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    const std::string wanted = path.toStdString();
+    if (wanted == chosenPath)
+        return;
+    chosenPath = wanted;
+    switchRequested = true;
+}
+
+void Worker::announceUnits(const std::vector<UnitListing> &units)
+{
+    UnitChoice choice;
+    choice.units = units;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        choice.chosen = chosenPath;
+    }
+    if (announced && announced->units == choice.units && announced->chosen == choice.chosen)
+        return;
+    announced = choice;
+    emit putUnitChoice(choice);
+}
+
+bool Worker::openUnit()
+{
+    const std::vector<UnitListing> units = link->listUnits();
+    std::string wanted;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        wanted = chosenPath;
+    }
+    bool opened = false;
+    if (!wanted.empty()) {
+        opened = link->openPath(wanted);
+    } else if (units.empty()) {
+        // A link that cannot list its units has the one it opens.
+        opened = link->open();
+    } else {
+        for (const UnitListing &unit : units) {
+            if (link->openPath(unit.path)) {
+                std::lock_guard<std::mutex> lock(mutex);
+                chosenPath = unit.path;
+                opened = true;
+                break;
+            }
+        }
+    }
+    announceUnits(units);
+    return opened;
+}
+
 void Worker::processData()
 {
     uint8_t receive[REPORT_SIZE] = {};
@@ -226,8 +280,23 @@ void Worker::processData()
             if (!device || !writeUnderWay() || std::chrono::steady_clock::now() >= *stopBy)
                 break;
         }
+        bool switchNow = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            std::swap(switchNow, switchRequested);
+        }
+        if (switchNow && device) {
+            qCInfo(lcDevice, "another pedal unit was chosen; closed this one");
+            closeLink();
+            emitNotices();
+            emit putConnectionState(ConnectionState::Absent, QString());
+            emit putConnectedDeviceInfo(false);
+        }
+        // A unit plugged in beside the open one shows in the window's choice.
+        if (device && passCounter % UnitListingPasses == 0)
+            announceUnits(link->listUnits());
         if (!device) {
-            if (link->open()) {
+            if (openUnit()) {
                 emit putLinkOpened(linkOpenedNow());
                 emit putConnectionState(ConnectionState::Connected, QString());
                 emit putConnectedDeviceInfo(true);

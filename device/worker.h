@@ -60,6 +60,9 @@ signals:
     // connection than the current one) or cut off by the link closing before
     // the unit took it.
     void putChangeDropped();
+    // The attached units changed, or the unit opened is another one. Sent
+    // from the loop as the units are listed, about once a second.
+    void putUnitChoice(UnitChoice choice);
     // The unit acknowledged every block of the staged write and the write end
     // went out: the unit has taken the record.
     void putWriteDone();
@@ -73,6 +76,11 @@ public slots:
     // its writes are made for; 0 (the default) is none.
     void setWriteConnection(quint32 connection);
     void setDFUmode();
+    // Thread-safe: from now on only the unit at `path` is opened (the one
+    // open closes first); an unplugged chosen unit is waited for, never
+    // replaced by another. Before any choice the first unit that opens is
+    // the chosen one.
+    void chooseUnit(QString path);
     // Opens a read request, as at connection; thread-safe.
     void requestConfig();
 
@@ -85,6 +93,10 @@ private:
     // Returns the new connection's number.
     quint32 linkOpenedNow();
     void openFailed(const OpenFailure &failure);
+    // Opens the chosen unit, or the first that opens and makes it the chosen one.
+    bool openUnit();
+    // Lists the units and tells the window when they or the choice changed.
+    void announceUnits(const std::vector<UnitListing> &units);
     bool writeUnderWay();
     // Logs what the protocol did and emits the notices for the window.
     void emitNotices();
@@ -100,6 +112,11 @@ private:
     std::mutex mutex;
     LinkState state;
     uint32_t writeConnection = 0;
+    // Guarded by `mutex` too: the unit chosen, and a switch to it asked for.
+    std::string chosenPath;
+    bool switchRequested = false;
+    // What was told last; loop thread only.
+    std::optional<UnitChoice> announced;
     // Set under stopMutex so a pause cannot miss the wake-up; read without it.
     std::atomic<bool> stopRequested{false};
     std::mutex stopMutex;

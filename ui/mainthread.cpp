@@ -33,6 +33,7 @@
 #include "ui/recordview.h"
 #include "ui/statepicture.h"
 #include "ui/undocontrols.h"
+#include "ui/unitchooser.h"
 #include "ui/unitnotices.h"
 #include "ui/unitrecord.h"
 #include "ui/windowtext.h"
@@ -161,6 +162,9 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
     connect(ui->widget_ro_3, &CurveEditor::clicked, this, &MainThread::widget_ro_3_clicked);
     connect(ui->pushButton_load, &QPushButton::clicked, this, &MainThread::loadFromFile);
     connect(ui->pushButton_save, &QPushButton::clicked, this, &MainThread::saveToFile);
+    // Before the flags: the choice of pedal set, shown when several are plugged in.
+    unitChooser = new UnitChooser(ui->centralWidget, ui->horizontalLayout,
+                                  ui->horizontalLayout->indexOf(ui->pushButton_reset) + 1);
     auto *languages = new LanguageBar(ui->centralWidget, ui->horizontalLayout);
     connect(languages, &LanguageBar::languagePicked, this, &MainThread::loadLanguage);
 
@@ -200,6 +204,12 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
     connect(record, &UnitRecord::writesFor, worker, &Worker::setWriteConnection, Qt::DirectConnection);
     connect(worker, &Worker::putChangeDropped, record, &UnitRecord::noteChangeDropped);
     connect(worker, &Worker::putSensorSamples, calibration, &Calibration::takeSamples);
+    connect(worker, &Worker::putUnitChoice, this, [this](const UnitChoice &choice) {
+        unitChooser->showChoice(choice);
+        notices->setUnitName(unitChooser->chosenName());
+    });
+    // The worker takes the choice on its own thread's next pass.
+    connect(unitChooser, &UnitChooser::unitChosen, worker, &Worker::chooseUnit, Qt::DirectConnection);
     connect(worker, &Worker::putGamepadPacket, this, &MainThread::getGamepadPacket);
     connect(worker, &Worker::putConnectionState, this, &MainThread::showConnectionState);
     connect(worker, &Worker::putConnectedDeviceInfo, this, &MainThread::showConnectDeviceInfo);
@@ -557,6 +567,7 @@ void MainThread::changeEvent(QEvent *event)
     case QEvent::LanguageChange:
         ui->retranslateUi(this);
         retranslateAxisCaptions();
+        unitChooser->retranslate();
         notices->retranslate();
         legibility->retranslate();
         showCurveUsers();

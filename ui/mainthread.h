@@ -31,6 +31,7 @@ class QThread;
 class RecordView;
 class StatePicture;
 class UndoControls;
+class UnitChooser;
 class UnitNotices;
 class UnitRecord;
 class Worker;
@@ -155,6 +156,7 @@ private:
     Calibration *calibration = nullptr;
     UndoControls *undoControls = nullptr;
     UnitNotices *notices = nullptr;
+    UnitChooser *unitChooser = nullptr;
     InactivityBanner *inactivityBanner = nullptr;
     std::unique_ptr<Legibility> legibility;
     std::unique_ptr<ConfigFiles> files;

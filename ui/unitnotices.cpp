@@ -68,11 +68,21 @@ void UnitNotices::showStatus()
     // Only a record the unit sent names its firmware.
     if (record.unitConnected() && record.unitRecordKnown())
         text += WindowText::tr("  <-->  FW version: 1.") + QString::number(record.unitHolds().fw_minor);
+    if (record.unitConnected() && !unitName.isEmpty())
+        text += QStringLiteral("  <-->  ") + WindowText::tr("Педали: %1").arg(unitName);
     const QString notice = recordNotice();
     if (!notice.isEmpty())
         text += QStringLiteral("  <-->  ") + notice;
     statusBar->showMessage(text, 0);
     showConnectionNotice();
+}
+
+void UnitNotices::setUnitName(const QString &name)
+{
+    if (name == unitName)
+        return;
+    unitName = name;
+    showStatus();
 }
 
 void UnitNotices::retranslate()

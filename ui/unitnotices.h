@@ -25,6 +25,8 @@ public:
     // state) still gets a notice that matches.
     void setConnected(bool connected);
     void showStatus();
+    // The chosen pedal set's name, when several are plugged in.
+    void setUnitName(const QString &name);
     void retranslate();
 
 private:
@@ -37,4 +39,5 @@ private:
     NoticeOverlay *overCurves;
     ConnectionState state = ConnectionState::Absent;
     QString deviceNode;
+    QString unitName;
 };

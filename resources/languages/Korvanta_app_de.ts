@@ -398,6 +398,22 @@ Wenn Sie selbst aus dem Quellcode gebaut haben, installieren Sie die Regel dort 
 %2
 An die Pedale senden?</translation>
     </message>
+    <message>
+        <source>%1 (не подключены)</source>
+        <translation>%1 (nicht angeschlossen)</translation>
+    </message>
+    <message>
+        <source>Какой комплект педалей настраивать</source>
+        <translation>Welcher Pedalsatz eingestellt wird</translation>
+    </message>
+    <message>
+        <source>Комплект педалей</source>
+        <translation>Pedalsatz</translation>
+    </message>
+    <message>
+        <source>Педали: %1</source>
+        <translation>Pedale: %1</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>

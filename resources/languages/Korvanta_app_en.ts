@@ -398,6 +398,22 @@ After a build from source, install the rule there and apply it:</translation>
 %2
 Send it to the pedals?</translation>
     </message>
+    <message>
+        <source>%1 (не подключены)</source>
+        <translation>%1 (not connected)</translation>
+    </message>
+    <message>
+        <source>Какой комплект педалей настраивать</source>
+        <translation>Which pedal set to tune</translation>
+    </message>
+    <message>
+        <source>Комплект педалей</source>
+        <translation>Pedal set</translation>
+    </message>
+    <message>
+        <source>Педали: %1</source>
+        <translation>Pedals: %1</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>

@@ -398,6 +398,22 @@ Jos käänsit ohjelman itse lähdekoodista, asenna sääntö sinne ja ota se kä
 %2
 Lähetetäänkö se polkimille?</translation>
     </message>
+    <message>
+        <source>%1 (не подключены)</source>
+        <translation>%1 (ei kytketty)</translation>
+    </message>
+    <message>
+        <source>Какой комплект педалей настраивать</source>
+        <translation>Mitä poljinsarjaa säädetään</translation>
+    </message>
+    <message>
+        <source>Комплект педалей</source>
+        <translation>Poljinsarja</translation>
+    </message>
+    <message>
+        <source>Педали: %1</source>
+        <translation>Polkimet: %1</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>

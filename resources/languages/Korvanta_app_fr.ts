@@ -398,6 +398,22 @@ Si vous avez compilé depuis les sources, installez la règle à cet endroit et 
 %2
 L&apos;envoyer aux pédales ?</translation>
     </message>
+    <message>
+        <source>%1 (не подключены)</source>
+        <translation>%1 (non connectées)</translation>
+    </message>
+    <message>
+        <source>Какой комплект педалей настраивать</source>
+        <translation>Le jeu de pédales à régler</translation>
+    </message>
+    <message>
+        <source>Комплект педалей</source>
+        <translation>Jeu de pédales</translation>
+    </message>
+    <message>
+        <source>Педали: %1</source>
+        <translation>Pédales : %1</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>

@@ -389,6 +389,18 @@
 Отправить его в педали?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 (не подключены)</source>
+    </message>
+    <message>
+        <source>Какой комплект педалей настраивать</source>
+    </message>
+    <message>
+        <source>Комплект педалей</source>
+    </message>
+    <message>
+        <source>Педали: %1</source>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>
