@@ -50,6 +50,8 @@ int main(int argc, char *argv[])
     followScreenScale();
     skipOpenGl();
     QApplication app(argc, argv);
+    // Wayland compositors link the window to its desktop entry and icon by this.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.korvanta.PedalTuning"));
 
     MainThread window(simulatedLink());
     window.setSimulated(true);
