@@ -18,9 +18,12 @@ BUILD_PKGS=(build-essential cmake pkg-config qtbase5-dev qttools5-dev qttools5-d
 # The spell check of the window's texts: hunspell with the Russian, English,
 # German and French dictionaries, Voikko for Finnish. The package checks:
 # lintian, the desktop entry, AppStream and shared-mime-info validators.
+# The accessibility test: Qt's private headers, to switch accessibility on
+# offscreen as Qt's own tests do.
 TEST_PKGS=(g++-mingw-w64-i686 wine clang libclang-rt-14-dev xvfb xauth
            debootstrap lintian desktop-file-utils appstream shared-mime-info file umockdev libumockdev-dev
-           hunspell hunspell-ru hunspell-en-us hunspell-de-de hunspell-fr voikko-fi libvoikko-dev)
+           hunspell hunspell-ru hunspell-en-us hunspell-de-de hunspell-fr voikko-fi libvoikko-dev
+           qtbase5-private-dev qt6-base-private-dev)
 
 # Qt 6 beside Qt 5; its Gui module wants the OpenGL headers at configure time.
 QT6_PKGS=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev)

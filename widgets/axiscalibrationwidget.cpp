@@ -2,12 +2,16 @@
 #include "axiscalibrationwidget.h"
 #include "ui_axiscalibrationwidget.h"
 
+#include "accessibleaxis.h"
 #include "axisgeometry.h"
+#include "focusring.h"
 #include "palette.h"
 #include "pointer.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHelpEvent>
+#include <QKeySequence>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -59,10 +63,19 @@ AxisCalibrationWidget::AxisCalibrationWidget(QWidget *parent)
     , pinDragColor(Qt::lightGray)
     , barColor(Qt::lightGray)
 {
+    AccessibleAxis::install();
     ui->setupUi(this);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
     frameTimer.setSingleShot(true);
     connect(&frameTimer, &QTimer::timeout, this, &AxisCalibrationWidget::flushLiveRepaint);
+    liveAnnouncement.setSingleShot(true);
+    liveAnnouncement.setInterval(300);
+    connect(&liveAnnouncement, &QTimer::timeout, this, [this] {
+        AccessibleAxis::announceValue(this, AccessibleAxis::SensorPart, sensorValue);
+        AccessibleAxis::announceValue(this, AccessibleAxis::OutputPart, outputValue);
+    });
+    retranslateKeys();
     lowPinPos = static_cast<quint16>(margin);
     highPinPos = static_cast<quint16>(valueAxisLength() - margin);
     lowPinColor = accentColor();
@@ -151,6 +164,7 @@ void AxisCalibrationWidget::setSensorValue(quint16 value)
         return;
     const quint16 old = sensorValue;
     sensorValue = clamped;
+    noteLiveChange();
     const PaintLayout layout = paintLayout();
     // At the low pin, or with crossed pins, the whole strip's fill changes.
     const bool wholeStrip = old <= lowPinValue || clamped <= lowPinValue || lowPinValue >= highPinValue;
@@ -171,6 +185,7 @@ void AxisCalibrationWidget::setOutputValue(quint16 value)
     const quint16 old = outputValue;
     outputValue = clamped;
     percent = newPercent;
+    noteLiveChange();
     const PaintLayout layout = paintLayout();
     const QRect frame = layout.outputStripFrame();
     const QRect text = layout.percentTextRect(percentTextOffset);
@@ -224,6 +239,9 @@ void AxisCalibrationWidget::setTitle(const QString &title)
 {
     this->title = title;
     captionsReady = false;
+    // The title is the widget's accessible name.
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
 }
 
 void AxisCalibrationWidget::setSensorTitle(const QString &title)
@@ -236,11 +254,24 @@ void AxisCalibrationWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::ApplicationFontChange)
         captionsReady = false;
+    if (event->type() == QEvent::LanguageChange)
+        retranslateKeys();
     QWidget::changeEvent(event);
 }
 
 bool AxisCalibrationWidget::event(QEvent *event)
 {
+    // Over a pin the tip is the pin's value, as while the pointer moves; the
+    // keys' tip is for the rest of the widget.
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const int c = pointerCoordinate(help->pos(), horizontal);
+        if (draggingLow || draggingHigh || withinHitRange(c, lowPinPos, pinHitRange)
+            || withinHitRange(c, highPinPos, pinHitRange)) {
+            showPinValue(help->globalPos(), c);
+            return true;
+        }
+    }
     const bool handled = QWidget::event(event);
     // Painting fills the whole area, so a live repaint leaves the parents
     // alone. A style sheet's polish clears the flag, so it is set again after.
@@ -309,6 +340,9 @@ void AxisCalibrationWidget::mousePressEvent(QMouseEvent *event)
         draggingLow = true;
     if (withinHitRange(c, highPinPos, pinHitRange))
         draggingHigh = true;
+    // The keys go on with the pin last pressed.
+    if (draggingLow != draggingHigh)
+        selectPin(draggingLow ? LowPin : HighPin);
 }
 
 void AxisCalibrationWidget::mouseReleaseEvent(QMouseEvent *)
@@ -362,6 +396,92 @@ void AxisCalibrationWidget::showPinValue(const QPoint &globalPos, int coordinate
         QToolTip::showText(globalPos, QString::number(low ? lowPinValue : highPinValue), this);
     else
         QToolTip::hideText();
+}
+
+void AxisCalibrationWidget::movePin(char pin, const KeySteps::Move &move)
+{
+    const bool low = pin == LowPin;
+    const int length = valueAxisLength();
+    const auto range = pinValueRange(pin, low ? highPinPos : lowPinPos, length, margin, maximum, horizontal);
+    const int value = low ? lowPinValue : highPinValue;
+    const int moved = KeySteps::movedValue(value, move, range.first, range.second);
+    if (moved == value)
+        return;
+    if (low)
+        setLowPin(static_cast<quint16>(moved));
+    else
+        setHighPin(static_cast<quint16>(moved));
+    emit PinMoved();
+    AccessibleAxis::announceValue(this, low ? AccessibleAxis::LowPinPart : AccessibleAxis::HighPinPart, moved);
+}
+
+void AxisCalibrationWidget::selectPin(char pin)
+{
+    if (pin == selectedPin)
+        return;
+    selectedPin = pin;
+    update();
+    if (hasFocus())
+        AccessibleAxis::announceFocus(this, pin == LowPin ? AccessibleAxis::LowPinPart : AccessibleAxis::HighPinPart);
+}
+
+void AxisCalibrationWidget::keyPressEvent(QKeyEvent *event)
+{
+    const auto move = KeySteps::moveOf(event);
+    if (!move) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    keysInUse = true;
+    // Taken even where the pin cannot go on, so that no scroll area scrolls instead.
+    movePin(selectedPin, *move);
+    update();
+    event->accept();
+}
+
+void AxisCalibrationWidget::focusInEvent(QFocusEvent *event)
+{
+    // Tab comes in at the low pin, Shift+Tab at the high one. A click or the
+    // window's activation alone shows no ring: a mouse user needs none.
+    if (event->reason() == Qt::TabFocusReason)
+        selectedPin = LowPin;
+    else if (event->reason() == Qt::BacktabFocusReason)
+        selectedPin = HighPin;
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason
+        || event->reason() == Qt::ShortcutFocusReason)
+        keysInUse = true;
+    else if (event->reason() == Qt::MouseFocusReason)
+        keysInUse = false;
+    AccessibleAxis::announceFocus(this, selectedPin == LowPin ? AccessibleAxis::LowPinPart
+                                                              : AccessibleAxis::HighPinPart);
+    QWidget::focusInEvent(event);
+}
+
+bool AxisCalibrationWidget::focusNextPrevChild(bool next)
+{
+    if (hasFocus() && ((next && selectedPin == LowPin) || (!next && selectedPin == HighPin))) {
+        keysInUse = true;
+        selectPin(next ? HighPin : LowPin);
+        update();
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+void AxisCalibrationWidget::retranslateKeys()
+{
+    const auto key = [](QKeySequence sequence) { return sequence.toString(QKeySequence::NativeText); };
+    setToolTip(tr("Перетащите нижнюю или верхнюю точку мышью. С клавиатуры: %1 и %2 переходят от точки к точке, "
+                  "↑ и ↓ сдвигают точку на единицу, %3 и %4 — на 1 %, %5 и %6 — в начало и в конец шкалы.")
+                   .arg(key(QKeySequence(Qt::Key_Tab)), key(QKeySequence(Qt::SHIFT | Qt::Key_Tab)),
+                        key(QKeySequence(Qt::Key_PageUp)), key(QKeySequence(Qt::Key_PageDown)),
+                        key(QKeySequence(Qt::Key_Home)), key(QKeySequence(Qt::Key_End))));
+}
+
+void AxisCalibrationWidget::noteLiveChange()
+{
+    if (!liveAnnouncement.isActive())
+        liveAnnouncement.start();
 }
 
 void AxisCalibrationWidget::leaveEvent(QEvent *)
@@ -460,5 +580,15 @@ void AxisCalibrationWidget::paintEvent(QPaintEvent *event)
     painter.translate(layout.captionOrigin(sensorTitleOffset, sensorTitleAdvance));
     painter.rotate(90);
     drawRingedCaption(painter, sensorTitleLayout, textColor);
+    paintFocusRing(painter);
     painter.end();
+}
+
+void AxisCalibrationWidget::paintFocusRing(QPainter &painter) const
+{
+    if (!hasFocus() || !keysInUse)
+        return;
+    const PaintLayout layout = paintLayout();
+    const bool low = selectedPin == LowPin;
+    FocusRing::draw(painter, layout.pinFocusRing(selectedPin, low ? lowPinPos : highPinPos));
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// One pedal axis: the two calibration pins the user drags, the raw sensor
-// level between them and the output value the unit reports.
+// One pedal axis: the two calibration pins the user drags (or moves with the
+// keys), the raw sensor level between them and the output value the unit
+// reports.
 
 #include <QColor>
 #include <QElapsedTimer>
@@ -16,6 +17,9 @@
 
 #include "device/scale.h"
 #include "widgets/axisgeometry.h"
+#include "widgets/keysteps.h"
+
+class QPainter;
 
 namespace Ui {
 class AxisCalibrationWidget;
@@ -58,6 +62,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    // Tab and Shift+Tab go from pin to pin before they leave the widget.
+    bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -65,6 +73,7 @@ protected:
 
 private:
     friend class AxisCalibrationWidgetTest;
+    friend class AccessibleAxis;
 
     int valueAxisLength() const;
     // The geometry painting and the live repaint regions share.
@@ -78,6 +87,15 @@ private:
     // The captions' layout and the measured advances, kept until a text or font changes.
     void prepareCaptions();
     void showPinValue(const QPoint &globalPos, int coordinate);
+    // A key's move of a pin, within the limits a drag has; emits PinMoved
+    // when the pin moves.
+    void movePin(char pin, const KeySteps::Move &move);
+    void selectPin(char pin);
+    void paintFocusRing(QPainter &painter) const;
+    void retranslateKeys();
+    // Assistive tools hear of the live values a few times a second, not at
+    // every packet.
+    void noteLiveChange();
 
     quint16 lowPinValue = 0;
     quint16 highPinValue = FULL_SCALE;
@@ -111,9 +129,14 @@ private:
     QString sensorTitle;
     bool horizontal = true;
     int percent = 0;
+    char selectedPin = AxisGeometry::LowPin; // the one the keys move
+    // The ring round the selected pin shows while the widget has the focus and
+    // the keyboard is in use: it came by Tab, or a key was pressed since.
+    bool keysInUse = false;
 
     QRegion pendingRepaint;
     QTimer frameTimer;
+    QTimer liveAnnouncement;
     QElapsedTimer sinceRepaint;
     bool captionsReady = false;
     QFont captionMeasuringFont;

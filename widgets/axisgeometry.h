@@ -11,6 +11,8 @@
 #include <QVector>
 #include <QtGlobal>
 
+#include <utility>
+
 #include "device/scale.h"
 
 namespace AxisGeometry {
@@ -83,6 +85,23 @@ inline quint16 valueOfPosition(int p, int length, int margin, int maximum, bool 
     if (horizontal)
         return static_cast<quint16>((p - margin) * maximum / span);
     return static_cast<quint16>(maximum + (margin - p) * maximum / span);
+}
+
+// The values a pin can take that the drag's clamping leaves in place: on its
+// own side of the other pin and inside the widget. Keys move a pin only
+// within it, so they stop where a drag stops. first > second: no such value.
+inline std::pair<int, int> pinValueRange(char pin, int otherPos, int length, int margin, int maximum,
+                                         bool horizontal)
+{
+    int first = maximum + 1, last = -1;
+    for (int v = 0; v <= maximum; ++v) {
+        const int p = pixelOfValue(v, length, margin, maximum, horizontal);
+        if (limitPinPosition(pin, p, otherPos, length, margin, horizontal) != p)
+            continue;
+        first = qMin(first, v);
+        last = v;
+    }
+    return {first, last};
 }
 
 inline bool withinHitRange(int coordinate, int pinPos, int hitRange)
@@ -233,6 +252,19 @@ struct PaintLayout {
         return {QLine(x1, pinPos, x2, pinPos), QLine(x1, pinPos + 1, x2, pinPos + 1),
                 QLine(x1, pinPos + 2, x2, pinPos + 2)};
     }
+
+    // The light line of the focus ring round a pin's marks, with a pixel of
+    // room for the ring's dark inner edge and a pixel of gap.
+    QRect pinFocusRing(char pin, int pinPos) const
+    {
+        QRect marks;
+        for (const QLine &line : pinLines(pin, pinPos))
+            marks |= QRect(line.p1(), line.p2()).normalized();
+        return marks.adjusted(-3, -3, 3, 3);
+    }
+
+    // What an assistive tool points at for a pin: its marks.
+    QRect pinArea(char pin, int pinPos) const { return pinFocusRing(pin, pinPos).adjusted(2, 2, -2, -2); }
 
     QRect percentTextRect(int percentTextOffset) const
     {

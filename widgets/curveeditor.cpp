@@ -2,10 +2,13 @@
 #include "curveeditor.h"
 #include "ui_curveeditor.h"
 
+#include "accessiblecurve.h"
 #include "curvegeometry.h"
+#include "focusring.h"
 #include "palette.h"
 #include "pointer.h"
 
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -30,7 +33,10 @@ CurveEditor::CurveEditor(QWidget *parent)
     , gridAccentColor(visibleGridAccent())
     , frameColor(Qt::lightGray)
 {
+    AccessibleCurve::install();
     ui->setupUi(this);
+    setFocusPolicy(Qt::StrongFocus);
+    retranslateKeys();
     for (Knob &knob : knobs) {
         knob.position = QPoint(0, 0);
         knob.grabbed = false;
@@ -67,6 +73,10 @@ void CurveEditor::setKnobs(const quint16 *values, quint8 count)
 void CurveEditor::setReadOnly(bool readOnly)
 {
     editable = !readOnly;
+    // A preview is picked with the mouse or, from the keyboard, with the
+    // profile box; it takes no focus and has no keys to tell of.
+    setFocusPolicy(editable ? Qt::StrongFocus : Qt::NoFocus);
+    retranslateKeys();
     curveColor = accentColor();
     gridAccentColor = visibleGridAccent();
     update();
@@ -102,6 +112,8 @@ void CurveEditor::resizeEvent(QResizeEvent *)
 
 void CurveEditor::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::LanguageChange)
+        retranslateKeys();
     if (event->type() == QEvent::FontChange) {
         for (int i = 0; i < markers.size(); ++i)
             markerTextSizes[i] = fontMetrics().size(Qt::TextSingleLine, markers[i].label);
@@ -234,11 +246,19 @@ void CurveEditor::mousePressEvent(QMouseEvent *event)
         update();
         return;
     }
-    // Overlapping squares are all grabbed and then move together.
-    for (Knob &knob : knobs) {
-        if (knob.rect.contains(pointerPixel(event)))
+    // Overlapping squares are all grabbed and then move together; the keys
+    // go on with the first of them.
+    int first = -1;
+    for (int i = 0; i < CURVE_KNOTS; ++i) {
+        Knob &knob = knobs[i];
+        if (knob.rect.contains(pointerPixel(event))) {
             knob.grabbed = true;
+            if (first < 0)
+                first = i;
+        }
     }
+    if (first >= 0)
+        selectKnob(first);
 }
 
 void CurveEditor::mouseReleaseEvent(QMouseEvent *)
@@ -272,6 +292,88 @@ void CurveEditor::mouseMoveEvent(QMouseEvent *event)
         }
     }
     update();
+}
+
+void CurveEditor::moveKnob(int index, const KeySteps::Move &move)
+{
+    Knob &knob = knobs[index];
+    const int moved = KeySteps::movedValue(knob.value, move, 0, FULL_SCALE);
+    if (moved == knob.value)
+        return;
+    const Layout l{knobSize, plotWidth, plotHeight};
+    knob.value = static_cast<quint16>(moved);
+    const int y = knobY(knob.value, l);
+    knob.position.setY(y);
+    knob.rect.moveTop(y);
+    update();
+    emit knob_moved();
+    AccessibleCurve::announceValue(this, index, moved);
+}
+
+void CurveEditor::selectKnob(int index)
+{
+    index = qBound(0, index, CURVE_KNOTS - 1);
+    if (index == selectedKnob)
+        return;
+    selectedKnob = index;
+    update();
+    if (hasFocus())
+        AccessibleCurve::announceFocus(this, index);
+}
+
+void CurveEditor::keyPressEvent(QKeyEvent *event)
+{
+    if (!editable) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const bool selects = plain && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right);
+    const auto move = KeySteps::moveOf(event);
+    if (!selects && !move) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    keysInUse = true;
+    // Taken even where the knob cannot go on, so that no scroll area scrolls instead.
+    if (selects)
+        selectKnob(selectedKnob + (event->key() == Qt::Key_Right ? 1 : -1));
+    else
+        moveKnob(selectedKnob, *move);
+    update();
+    event->accept();
+}
+
+void CurveEditor::focusInEvent(QFocusEvent *event)
+{
+    // A click or the window's activation alone shows no ring: a mouse user needs none.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason
+        || event->reason() == Qt::ShortcutFocusReason)
+        keysInUse = true;
+    else if (event->reason() == Qt::MouseFocusReason)
+        keysInUse = false;
+    AccessibleCurve::announceFocus(this, selectedKnob);
+    QWidget::focusInEvent(event);
+}
+
+void CurveEditor::retranslateKeys()
+{
+    if (!editable) {
+        setToolTip(QString());
+        return;
+    }
+    const auto key = [](QKeySequence sequence) { return sequence.toString(QKeySequence::NativeText); };
+    setToolTip(tr("Перетащите точку кривой мышью. С клавиатуры: ← и → выбирают точку, ↑ и ↓ сдвигают её на "
+                  "единицу, %1 и %2 — на 1 %, %3 и %4 — в ноль и в максимум.")
+                   .arg(key(QKeySequence(Qt::Key_PageUp)), key(QKeySequence(Qt::Key_PageDown)),
+                        key(QKeySequence(Qt::Key_Home)), key(QKeySequence(Qt::Key_End))));
+}
+
+void CurveEditor::paintFocusRing(QPainter &painter) const
+{
+    if (!editable || !hasFocus() || !keysInUse)
+        return;
+    FocusRing::draw(painter, knobFocusRing(knobs[selectedKnob].rect));
 }
 
 void CurveEditor::paintEvent(QPaintEvent *)
@@ -332,5 +434,6 @@ void CurveEditor::paintEvent(QPaintEvent *)
     }
 
     paintMarkers(painter);
+    paintFocusRing(painter);
     painter.end();
 }

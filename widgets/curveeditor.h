@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // A pedal's response curve: 16 knobs from left to right, each a 12-bit output
-// level, dragged up and down in the editable mode; a clickable preview in the
-// read-only mode.
+// level, dragged up and down (or moved with the keys) in the editable mode; a
+// clickable preview in the read-only mode.
 
 #include <QColor>
 #include <QPoint>
@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "device/scale.h"
+#include "widgets/keysteps.h"
 
 class QPainter;
 
@@ -58,12 +59,15 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     friend class CurveEditorTest;
+    friend class AccessibleCurve;
 
     struct Knob {
         QPoint position;
@@ -87,9 +91,18 @@ private:
     QColor frameColor;
     QVector<Marker> markers;
     QVector<QSize> markerTextSizes; // of each label in the widget's font
+    int selectedKnob = 0; // the one the keys move
+    // The ring round the selected knob shows while the editor has the focus
+    // and the keyboard is in use: it came by Tab, or a key was pressed since.
+    bool keysInUse = false;
 
     QRegion markerAreas() const;
     QVector<QRect> markerLabels(const QVector<QPoint> &centres) const;
     QVector<QPoint> markerCentres() const;
     void paintMarkers(QPainter &painter) const;
+    // A key's move of a knob, within 0..FULL_SCALE; emits knob_moved when it moves.
+    void moveKnob(int index, const KeySteps::Move &move);
+    void selectKnob(int index);
+    void paintFocusRing(QPainter &painter) const;
+    void retranslateKeys();
 };

@@ -67,6 +67,14 @@ inline quint16 valueOfKnobTop(int top, const Layout &l)
     return static_cast<quint16>(qBound(0, snapped(v), int(FULL_SCALE)));
 }
 
+// The light line of the focus ring round a knob as it is drawn (its circle
+// covers one pixel more than its rectangle), with a pixel of room for the
+// ring's dark inner edge and a pixel of gap.
+inline QRect knobFocusRing(const QRect &knob)
+{
+    return knob.adjusted(-3, -3, 4, 4);
+}
+
 inline int interpolate(int p1, int p2, int distance)
 {
     return p1 + (p2 - p1) * distance / 256;

@@ -21,6 +21,9 @@ public:
     static bool draggingHigh(const AxisCalibrationWidget &w) { return w.draggingHigh; }
     static QString title(const AxisCalibrationWidget &w) { return w.title; }
     static QString sensorTitle(const AxisCalibrationWidget &w) { return w.sensorTitle; }
+    // The pin the keys move, and the geometry the widget paints with.
+    static char selectedPin(const AxisCalibrationWidget &w) { return w.selectedPin; }
+    static AxisGeometry::PaintLayout layout(const AxisCalibrationWidget &w) { return w.paintLayout(); }
 
     // Puts the pins at these pixels, leaving their values as they were.
     static void placePins(AxisCalibrationWidget &w, quint16 lowPos, quint16 highPos)

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include "tests/support/axiscalibrationwidgettest.h"
@@ -514,6 +516,161 @@ private slots:
         QFETCH(int, result);
         AxisCalibrationWidget w;
         QCOMPARE(Hook::map(w, x, inMin, inMax, outMin, outMax), result);
+    }
+
+    // The keys. A vertical widget of 400 rows as the window has them: value v
+    // sits on row 400 - v * 400 / 4095, so 1000 on row 303 and 3000 on row 107.
+    void keysMoveThePin_data()
+    {
+        QTest::addColumn<char>("pin");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        QTest::addColumn<int>("wantLow");
+        QTest::addColumn<int>("wantHigh");
+        const int none = int(Qt::NoModifier);
+        QTest::newRow("low: Up one step") << LowPin << int(Qt::Key_Up) << none << 1000 << 3000 << 1001 << 3000;
+        QTest::newRow("low: Down one step") << LowPin << int(Qt::Key_Down) << none << 1000 << 3000 << 999 << 3000;
+        QTest::newRow("low: Shift+Up one step too") << LowPin << int(Qt::Key_Up) << int(Qt::ShiftModifier) << 1000
+                                                    << 3000 << 1001 << 3000;
+        QTest::newRow("low: Page Up 41") << LowPin << int(Qt::Key_PageUp) << none << 1000 << 3000 << 1041 << 3000;
+        QTest::newRow("low: Page Down 41") << LowPin << int(Qt::Key_PageDown) << none << 1000 << 3000 << 959 << 3000;
+        QTest::newRow("low: Home to zero") << LowPin << int(Qt::Key_Home) << none << 1000 << 3000 << 0 << 3000;
+        // Row 108, one below the high pin's 107: where a drag stops too.
+        QTest::newRow("low: End stops below the high pin") << LowPin << int(Qt::Key_End) << none << 1000 << 3000
+                                                           << 2999 << 3000;
+        QTest::newRow("low: Page Up stops below the high pin") << LowPin << int(Qt::Key_PageUp) << none << 2980
+                                                               << 3000 << 2999 << 3000;
+        QTest::newRow("low: Down at zero stays") << LowPin << int(Qt::Key_Down) << none << 0 << 3000 << 0 << 3000;
+        QTest::newRow("low: Page Down near zero stops at zero") << LowPin << int(Qt::Key_PageDown) << none << 30
+                                                                << 3000 << 0 << 3000;
+        QTest::newRow("high: Up one step") << HighPin << int(Qt::Key_Up) << none << 1000 << 3000 << 1000 << 3001;
+        QTest::newRow("high: Down one step") << HighPin << int(Qt::Key_Down) << none << 1000 << 3000 << 1000 << 2999;
+        QTest::newRow("high: Page Up 41") << HighPin << int(Qt::Key_PageUp) << none << 1000 << 3000 << 1000 << 3041;
+        QTest::newRow("high: Page Up near the top stops at 4095") << HighPin << int(Qt::Key_PageUp) << none << 1000
+                                                                  << 4090 << 1000 << 4095;
+        QTest::newRow("high: End to 4095") << HighPin << int(Qt::Key_End) << none << 1000 << 3000 << 1000 << 4095;
+        // Row 302, one above the low pin's 303 (1003 is still on 303).
+        QTest::newRow("high: Home stops above the low pin") << HighPin << int(Qt::Key_Home) << none << 1000 << 3000
+                                                            << 1000 << 1004;
+        QTest::newRow("high: Up at the top stays") << HighPin << int(Qt::Key_Up) << none << 1000 << 4095 << 1000
+                                                   << 4095;
+        // Crossed pins from the unit: a key only ever moves a pin its own way.
+        QTest::newRow("crossed: low Down goes to its side") << LowPin << int(Qt::Key_Down) << none << 3500 << 3000
+                                                            << 2999 << 3000;
+        QTest::newRow("crossed: low Up stays") << LowPin << int(Qt::Key_Up) << none << 3500 << 3000 << 3500 << 3000;
+        QTest::newRow("Ctrl+Up is a shortcut, no step") << LowPin << int(Qt::Key_Up) << int(Qt::ControlModifier)
+                                                        << 1000 << 3000 << 1000 << 3000;
+        QTest::newRow("Left moves nothing") << LowPin << int(Qt::Key_Left) << none << 1000 << 3000 << 1000 << 3000;
+    }
+
+    void keysMoveThePin()
+    {
+        QFETCH(char, pin);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, low);
+        QFETCH(int, high);
+        QFETCH(int, wantLow);
+        QFETCH(int, wantHigh);
+        AxisCalibrationWidget w;
+        showAt(w, 120, 400, false);
+        w.setPins(quint16(low), quint16(high));
+        if (pin == HighPin) {
+            // A press on a pin selects it for the keys.
+            const QPoint at(20, Hook::highPinPos(w) + 1);
+            TestMouse::press(&w, at);
+            TestMouse::release(&w, at);
+        }
+        QCOMPARE(Hook::selectedPin(w), pin);
+        QSignalSpy moved(&w, &AxisCalibrationWidget::PinMoved);
+        QTest::keyClick(&w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(int(w.lowPin()), wantLow);
+        QCOMPARE(int(w.highPin()), wantHigh);
+        // One step, one PinMoved, as one step of a drag; none when nothing moved.
+        QCOMPARE(moved.count(), wantLow != low || wantHigh != high ? 1 : 0);
+        // Each pin stands where its value puts it.
+        QCOMPARE(int(Hook::lowPinPos(w)), qMax(AxisGeometry::pixelOfValue(wantLow, 400, 0, FULL_SCALE, false),
+                                               int(Hook::highPinPos(w)) + 1));
+        if (wantHigh < wantLow)
+            return;
+        QCOMPARE(int(Hook::highPinPos(w)), AxisGeometry::pixelOfValue(wantHigh, 400, 0, FULL_SCALE, false));
+    }
+
+    // End takes the low pin to the row where a drag towards the high pin stops.
+    void keysStopWhereADragStops()
+    {
+        AxisCalibrationWidget keys, drag;
+        showAt(keys, 120, 400, false);
+        showAt(drag, 120, 400, false);
+        keys.setPins(1000, 3000);
+        drag.setPins(1000, 3000);
+        QTest::keyClick(&keys, Qt::Key_End);
+        // A drag past the high pin, a row at a time.
+        TestMouse::press(&drag, QPoint(20, Hook::lowPinPos(drag) - 2));
+        for (int y = Hook::lowPinPos(drag) - 2; y >= 20; --y)
+            TestMouse::move(&drag, QPoint(20, y));
+        TestMouse::release(&drag, QPoint(20, 20));
+        QCOMPARE(Hook::lowPinPos(keys), Hook::lowPinPos(drag));
+        QCOMPARE(Hook::lowPinPos(keys), quint16(Hook::highPinPos(keys) + 1));
+        // Up from there cannot cross.
+        QSignalSpy moved(&keys, &AxisCalibrationWidget::PinMoved);
+        QTest::keyClick(&keys, Qt::Key_Up);
+        QCOMPARE(moved.count(), 0);
+    }
+
+    // Tab stops at the low pin and then the high one before it leaves the
+    // widget; Shift+Tab comes back the other way.
+    void tabGoesFromPinToPin_data()
+    {
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<QStringList>("stops");
+        QTest::newRow("Tab") << true << QStringList{"axis L", "axis R", "after"};
+        QTest::newRow("Shift+Tab") << false << QStringList{"axis R", "axis L", "before"};
+    }
+
+    void tabGoesFromPinToPin()
+    {
+        QFETCH(bool, forward);
+        QFETCH(QStringList, stops);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *before = new QPushButton(QStringLiteral("before"));
+        before->setObjectName(QStringLiteral("before"));
+        auto *axis = new AxisCalibrationWidget;
+        axis->setObjectName(QStringLiteral("axis"));
+        axis->setHorizontal(false);
+        axis->setMinimumSize(120, 400);
+        auto *after = new QPushButton(QStringLiteral("after"));
+        after->setObjectName(QStringLiteral("after"));
+        for (QWidget *w : {static_cast<QWidget *>(before), static_cast<QWidget *>(axis), static_cast<QWidget *>(after)})
+            layout->addWidget(w);
+        QCOMPARE(axis->focusPolicy(), Qt::StrongFocus);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window, 30000));
+        (forward ? before : after)->setFocus();
+        QStringList seen;
+        for (int i = 0; i < stops.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+            QWidget *at = QApplication::focusWidget();
+            QString stop = at ? at->objectName() : QStringLiteral("nothing");
+            if (at == axis)
+                stop += QStringLiteral(" ") + QLatin1Char(Hook::selectedPin(*axis));
+            seen << stop;
+        }
+        QCOMPARE(seen, stops);
+    }
+
+    // Tool tips: a pin's value over the pin, the keys elsewhere.
+    void toolTipNamesTheKeys()
+    {
+        AxisCalibrationWidget w;
+        for (int key : {int(Qt::Key_Tab), int(Qt::Key_PageUp), int(Qt::Key_PageDown), int(Qt::Key_Home),
+                        int(Qt::Key_End)})
+            QVERIFY2(w.toolTip().contains(QKeySequence(key).toString(QKeySequence::NativeText)), qPrintable(w.toolTip()));
+        QVERIFY(w.toolTip().contains(QKeySequence(Qt::SHIFT | Qt::Key_Tab).toString(QKeySequence::NativeText)));
     }
 };
 

@@ -473,6 +473,91 @@ private slots:
         QVERIFY(!r.contains(QPoint(200, 190)));
         e.removeEventFilter(&painted);
     }
+
+    // The keys: Left and Right pick a knot, the others move it as a drag would.
+    void keysMoveTheSelectedKnot_data()
+    {
+        QTest::addColumn<QVector<int>>("keys");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("knot");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("moves");
+        using K = QVector<int>;
+        QTest::newRow("Up one step") << K{Qt::Key_Up} << 2000 << 0 << 2001 << 1;
+        QTest::newRow("Down one step") << K{Qt::Key_Down} << 2000 << 0 << 1999 << 1;
+        // A drag snaps near the ends; a key step does not.
+        QTest::newRow("Up from zero, not snapped back") << K{Qt::Key_Up} << 0 << 0 << 1 << 1;
+        QTest::newRow("Down from the top, not snapped back") << K{Qt::Key_Down} << 4095 << 0 << 4094 << 1;
+        QTest::newRow("Page Up 41") << K{Qt::Key_PageUp} << 2000 << 0 << 2041 << 1;
+        QTest::newRow("Page Down 41") << K{Qt::Key_PageDown} << 2000 << 0 << 1959 << 1;
+        QTest::newRow("Page Up stops at the top") << K{Qt::Key_PageUp} << 4080 << 0 << 4095 << 1;
+        QTest::newRow("Home to zero") << K{Qt::Key_Home} << 2000 << 0 << 0 << 1;
+        QTest::newRow("End to the top") << K{Qt::Key_End} << 2000 << 0 << 4095 << 1;
+        QTest::newRow("Down at zero stays") << K{Qt::Key_Down} << 0 << 0 << 0 << 0;
+        QTest::newRow("Right, Right, Up: knot 2") << K{Qt::Key_Right, Qt::Key_Right, Qt::Key_Up} << 2000 << 2 << 2001
+                                                  << 1;
+        QTest::newRow("Left stops at knot 0") << K{Qt::Key_Left, Qt::Key_Up} << 2000 << 0 << 2001 << 1;
+        QTest::newRow("Right stops at knot 15") << K(20, Qt::Key_Right) + K{Qt::Key_Down} << 2000 << 15 << 1999 << 1;
+        QTest::newRow("three Ups, three moves") << K{Qt::Key_Up, Qt::Key_Up, Qt::Key_Up} << 2000 << 0 << 2003 << 3;
+    }
+
+    void keysMoveTheSelectedKnot()
+    {
+        QFETCH(QVector<int>, keys);
+        QFETCH(int, start);
+        QFETCH(int, knot);
+        QFETCH(int, value);
+        QFETCH(int, moves);
+        CurveEditor e;
+        show(e);
+        QCOMPARE(e.focusPolicy(), Qt::StrongFocus);
+        const QVector<quint16> before(16, quint16(start));
+        e.setKnobs(before.constData(), 16);
+        QSignalSpy moved(&e, &CurveEditor::knob_moved);
+        for (int key : keys)
+            QTest::keyClick(&e, Qt::Key(key));
+        QCOMPARE(e.selectedKnob, knot);
+        QVector<quint16> want = before;
+        want[knot] = quint16(value);
+        QCOMPARE(values(e), want);
+        QCOMPARE(moved.count(), moves);
+        // The knob stands where its value puts it, as after setKnobs.
+        const Layout l = layoutFor(221, 206);
+        QCOMPARE(e.knobs[knot].rect, QRect(knobX(knot, l), knobY(value, l), 16, 16));
+    }
+
+    // A press on a knob picks it for the keys.
+    void pressPicksTheKnot()
+    {
+        CurveEditor e;
+        show(e);
+        const QVector<quint16> levels(16, 2000);
+        e.setKnobs(levels.constData(), 16);
+        const QPoint at = e.knobs[9].rect.center();
+        TestMouse::press(&e, at);
+        TestMouse::release(&e, at);
+        QCOMPARE(e.selectedKnob, 9);
+        QTest::keyClick(&e, Qt::Key_Up);
+        QCOMPARE(values(e).at(9), quint16(2001));
+    }
+
+    // A preview takes no focus and no keys: the profile box picks its curve.
+    void previewTakesNoKeys()
+    {
+        CurveEditor e;
+        e.setReadOnly(true);
+        show(e);
+        QCOMPARE(e.focusPolicy(), Qt::NoFocus);
+        QVERIFY(e.toolTip().isEmpty());
+        QSignalSpy moved(&e, &CurveEditor::knob_moved);
+        for (int key : {int(Qt::Key_Up), int(Qt::Key_End), int(Qt::Key_Right)})
+            QTest::keyClick(&e, Qt::Key(key));
+        QCOMPARE(moved.count(), 0);
+        QCOMPARE(values(e), QVector<quint16>(16, 0));
+        e.setReadOnly(false);
+        QCOMPARE(e.focusPolicy(), Qt::StrongFocus);
+        QVERIFY(e.toolTip().contains(QKeySequence(Qt::Key_PageUp).toString(QKeySequence::NativeText)));
+    }
 };
 
 QTEST_MAIN(CurveEditorTest)
