@@ -146,7 +146,9 @@ void PedalTrace::hideEvent(QHideEvent *event)
 
 QColor PedalTrace::outputColor(int pedal) { return pedalColor(pedal); }
 
-QColor PedalTrace::rawColor(int pedal) { return pedalColor(pedal).lighter(160); }
+// Darker keeps the hue apart on the dark sheet (lighter turns all three
+// nearly white); 2.5:1 or better on its background.
+QColor PedalTrace::rawColor(int pedal) { return QColor(pedalColor(pedal).darker(140).rgb()); }
 
 TraceGeometry::Layout PedalTrace::plotLayout() const
 {
@@ -205,15 +207,16 @@ void PedalTrace::paintEvent(QPaintEvent *)
     // Crisp one-pixel steps, so a single report's peak lands on its own row.
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setClipRect(l.left, l.top, l.width, l.height);
-    for (int pedal = 0; pedal < 3; ++pedal) {
-        p.setPen(QPen(outputColor(pedal), 2));
-        p.drawPolyline(envelope(outputs, pedal, newestMs, l));
-    }
-    // Over the outputs and thinner, so both show where they coincide.
+    // Under the outputs and dimmer: the sensor's noise shows where it
+    // strays from the output, and hides where the two are one.
     if (showRaw) {
         for (int pedal = 0; pedal < 3; ++pedal) {
             p.setPen(QPen(rawColor(pedal), 1));
             p.drawPolyline(envelope(raw, pedal, newestMs, l));
         }
+    }
+    for (int pedal = 0; pedal < 3; ++pedal) {
+        p.setPen(QPen(outputColor(pedal), 2));
+        p.drawPolyline(envelope(outputs, pedal, newestMs, l));
     }
 }

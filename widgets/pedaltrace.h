@@ -47,7 +47,7 @@ public:
     // Whether new values wait for the next frame.
     bool repaintPending() const { return frameTimer.isActive(); }
 
-    // Each pedal's colour for its output and, a lighter tint, for its sensor.
+    // Each pedal's colour for its output and, a darker shade, for its sensor.
     static QColor outputColor(int pedal);
     static QColor rawColor(int pedal);
 
