@@ -32,6 +32,7 @@
 #include "ui/presence.h"
 #include "ui/recordview.h"
 #include "ui/statepicture.h"
+#include "ui/tracepage.h"
 #include "ui/undocontrols.h"
 #include "ui/unitchooser.h"
 #include "ui/unitnotices.h"
@@ -220,6 +221,12 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
     connect(worker, &Worker::gotConfig, this, &MainThread::SetNewConfig);
     connect(worker, &Worker::putConfigUnreadable, this, &MainThread::showConfigUnreadable);
     connect(worker, &Worker::putChangeNotConfirmed, this, &MainThread::showChangeNotConfirmed);
+
+    // The live trace and the sensor noise: a page of their own (ui/tracepage.h).
+    auto *tracePage = new TracePage(*record, ui->tabWidget);
+    connect(worker, &Worker::putSensorSamples, tracePage, &TracePage::takeSamples);
+    connect(worker, &Worker::putGamepadPacket, tracePage, &TracePage::takeGamepad);
+
     registerDeviceMetaTypes();
     workerThread->start();
 }

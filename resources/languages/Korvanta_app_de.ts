@@ -414,6 +414,57 @@ An die Pedale senden?</translation>
         <source>Педали: %1</source>
         <translation>Pedale: %1</translation>
     </message>
+    <message>
+        <source>Ход педалей</source>
+        <translation>Verlauf der Pedale</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+    </message>
+    <message>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Показывать сырые значения датчиков</source>
+        <translation>Rohwerte der Sensoren zeigen</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Шум датчиков в покое</source>
+        <translation>Sensorrauschen in Ruhe</translation>
+    </message>
+    <message>
+        <source>Применить рекомендацию</source>
+        <translation>Vorschlag übernehmen</translation>
+    </message>
+    <message>
+        <source>Не трогайте педаль две секунды, чтобы измерить шум датчика</source>
+        <translation>Das Pedal zwei Sekunden lang nicht berühren, um das Rauschen seines Sensors zu messen</translation>
+    </message>
+    <message>
+        <source>Размах шума: %1 (%2 % хода); рекомендуется: %3</source>
+        <translation>Rauschen Spitze zu Spitze: %1 (%2 % des Wegs); empfohlen: %3</translation>
+    </message>
+    <message>
+        <source>без сглаживания</source>
+        <translation>Filter 0</translation>
+    </message>
+    <message>
+        <source>легкое сглаживание</source>
+        <translation>Filter 1</translation>
+    </message>
+    <message>
+        <source>сильное сглаживание</source>
+        <translation>Filter 2</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>

@@ -414,6 +414,58 @@ Send it to the pedals?</translation>
         <source>Педали: %1</source>
         <translation>Pedals: %1</translation>
     </message>
+    <message>
+        <source>Ход педалей</source>
+        <translation>Pedal trace</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Показывать сырые значения датчиков</source>
+        <translation>Show the raw sensor values</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>Шум датчиков в покое</source>
+        <translation>Sensor noise at rest</translation>
+    </message>
+    <message>
+        <source>Применить рекомендацию</source>
+        <translation>Use suggested</translation>
+    </message>
+    <message>
+        <source>Не трогайте педаль две секунды, чтобы измерить шум датчика</source>
+        <translation>Leave the pedal alone for two seconds to measure its sensor&apos;s noise</translation>
+    </message>
+    <message>
+        <source>Размах шума: %1 (%2 % хода); рекомендуется: %3</source>
+        <translation>Noise peak to peak: %1 (%2% of the travel); suggested: %3</translation>
+    </message>
+    <message>
+        <source>без сглаживания</source>
+        <translation>Filter 0</translation>
+    </message>
+    <message>
+        <source>легкое сглаживание</source>
+        <translation>Filter 1</translation>
+    </message>
+    <message>
+        <source>сильное сглаживание</source>
+        <translation>Filter 2</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>

@@ -414,6 +414,57 @@ Lähetetäänkö se polkimille?</translation>
         <source>Педали: %1</source>
         <translation>Polkimet: %1</translation>
     </message>
+    <message>
+        <source>Ход педалей</source>
+        <translation>Polkimien liike</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+    </message>
+    <message>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Показывать сырые значения датчиков</source>
+        <translation>Näytä anturien raaka-arvot</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Tauko</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Jatka</translation>
+    </message>
+    <message>
+        <source>Шум датчиков в покое</source>
+        <translation>Anturien kohina levossa</translation>
+    </message>
+    <message>
+        <source>Применить рекомендацию</source>
+        <translation>Käytä suositusta</translation>
+    </message>
+    <message>
+        <source>Не трогайте педаль две секунды, чтобы измерить шум датчика</source>
+        <translation>Älä koske polkimeen kahteen sekuntiin, niin sen anturin kohina mitataan</translation>
+    </message>
+    <message>
+        <source>Размах шума: %1 (%2 % хода); рекомендуется: %3</source>
+        <translation>Kohina huipusta huippuun: %1 (%2 % liikealueesta); suositus: %3</translation>
+    </message>
+    <message>
+        <source>без сглаживания</source>
+        <translation>Filtteri 0</translation>
+    </message>
+    <message>
+        <source>легкое сглаживание</source>
+        <translation>Filtteri 1</translation>
+    </message>
+    <message>
+        <source>сильное сглаживание</source>
+        <translation>Filtteri 2</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>

@@ -414,6 +414,57 @@ L&apos;envoyer aux pédales ?</translation>
         <source>Педали: %1</source>
         <translation>Pédales : %1</translation>
     </message>
+    <message>
+        <source>Ход педалей</source>
+        <translation>Tracé des pédales</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+    </message>
+    <message>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Показывать сырые значения датчиков</source>
+        <translation>Afficher les valeurs brutes des capteurs</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Шум датчиков в покое</source>
+        <translation>Bruit des capteurs au repos</translation>
+    </message>
+    <message>
+        <source>Применить рекомендацию</source>
+        <translation>Appliquer la suggestion</translation>
+    </message>
+    <message>
+        <source>Не трогайте педаль две секунды, чтобы измерить шум датчика</source>
+        <translation>Ne touchez pas la pédale pendant deux secondes pour mesurer le bruit de son capteur</translation>
+    </message>
+    <message>
+        <source>Размах шума: %1 (%2 % хода); рекомендуется: %3</source>
+        <translation>Bruit crête à crête : %1 (%2 % de la course) ; conseillé : %3</translation>
+    </message>
+    <message>
+        <source>без сглаживания</source>
+        <translation>Filtre 0</translation>
+    </message>
+    <message>
+        <source>легкое сглаживание</source>
+        <translation>Filtre 1</translation>
+    </message>
+    <message>
+        <source>сильное сглаживание</source>
+        <translation>Filtre 2</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>

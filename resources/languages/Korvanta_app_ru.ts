@@ -401,6 +401,45 @@
     <message>
         <source>Педали: %1</source>
     </message>
+    <message>
+        <source>Ход педалей</source>
+    </message>
+    <message>
+        <source>%1 %</source>
+    </message>
+    <message>
+        <source>%1 с</source>
+    </message>
+    <message>
+        <source>Показывать сырые значения датчиков</source>
+    </message>
+    <message>
+        <source>Пауза</source>
+    </message>
+    <message>
+        <source>Продолжить</source>
+    </message>
+    <message>
+        <source>Шум датчиков в покое</source>
+    </message>
+    <message>
+        <source>Применить рекомендацию</source>
+    </message>
+    <message>
+        <source>Не трогайте педаль две секунды, чтобы измерить шум датчика</source>
+    </message>
+    <message>
+        <source>Размах шума: %1 (%2 % хода); рекомендуется: %3</source>
+    </message>
+    <message>
+        <source>без сглаживания</source>
+    </message>
+    <message>
+        <source>легкое сглаживание</source>
+    </message>
+    <message>
+        <source>сильное сглаживание</source>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>
