@@ -3,7 +3,7 @@
 # Regenerates docs/screenshots/: starts the demo (simulated pedal set, pedals
 # moving) in a 1280x1024 Xvfb screen and saves the pictures the README shows.
 # With --all it saves every language at 951x742, 900x600 and the minimum size,
-# both pages, connected, absent and without access (for looking, not for the README).
+# every page, connected, absent and without access (for looking, not for the README).
 #   tools/screenshots.sh [--all] [output dir, default docs/screenshots]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The demo (the tool's window against the simulated pedal unit, pedals
 // moving) that photographs its pages: the README's pictures, or with --all
-// every language at three sizes on both pages, connected and not; each also
+// every language at three sizes on every page, connected and not; each also
 // with the guided calibration of the brake open.
 //   korvanta_screenshots OUTPUT_DIR [--all] [SETTLE_MS]
 
@@ -84,7 +84,8 @@ std::vector<Shot> allShots()
                 // The notices need no look at every size.
                 if (unit != Unit::Connected && size != sizes[0] && size.isValid())
                     continue;
-                for (int page = 0; page < 2; ++page) {
+                // The calibration, shaping and trace pages.
+                for (int page = 0; page < 3; ++page) {
                     const QString sizeName = size.isValid()
                                                  ? QStringLiteral("%1x%2").arg(size.width()).arg(size.height())
                                                  : QStringLiteral("min");
@@ -168,6 +169,13 @@ int main(int argc, char *argv[])
 
     auto unit = std::make_shared<SimulatedPedalUnit>();
     unit->useScript();
+    // Sensors of three kinds for the trace page's readings: quiet, noisy,
+    // very noisy (none, light and strong smoothing suggested).
+    if (all) {
+        unit->setNoise(0, 3);
+        unit->setNoise(1, 12);
+        unit->setNoise(2, 30);
+    }
     MainThread window(makeSimulatedLink(unit));
     window.setSimulated(true);
     window.show();
