@@ -11,8 +11,9 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 
+# Qt's own catalogues (its dialogs' texts) go into the bundle: qttranslations5-l10n.
 BUILD_PKGS=(build-essential cmake pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools
-            libhidapi-dev libpng-dev python3-qdarkstyle)
+            libhidapi-dev libpng-dev python3-qdarkstyle qttranslations5-l10n)
 # The Windows core tests: MinGW cross compiler and 32-bit Wine. Fuzzing and
 # sanitizers: clang with its runtimes. The hidraw test: umockdev.
 # The spell check of the window's texts: hunspell with the Russian, English,
@@ -26,7 +27,7 @@ TEST_PKGS=(g++-mingw-w64-i686 wine clang libclang-rt-14-dev xvfb xauth
            qtbase5-private-dev qt6-base-private-dev)
 
 # Qt 6 beside Qt 5; its Gui module wants the OpenGL headers at configure time.
-QT6_PKGS=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev)
+QT6_PKGS=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev qt6-translations-l10n)
 
 want=("${BUILD_PKGS[@]}")
 case "${1:-}" in

@@ -2,11 +2,21 @@
 // A guided calibration of one pedal.
 #include "ui/calibration.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+
 #include "ui/calibrationdialog.h"
+#include "ui/dialogplacement.h"
 #include "ui/recordview.h"
 #include "ui/unitrecord.h"
 #include "ui/windowtext.h"
 #include "widgets/axiscalibrationwidget.h"
+
+namespace {
+constexpr int DialogGap = 8;
+}
 
 Calibration::Calibration(RecordView &view, UnitRecord &record, QWidget *dialogParent)
     : QObject(dialogParent), view(view), record(record), dialogParent(dialogParent),
@@ -46,7 +56,40 @@ void Calibration::openFor(Pedal which)
         const PedalFields &f = fieldsOf(which);
         view.showPins(which, record.edited().*f.low, record.edited().*f.high);
     });
+    place(d, axis);
     d->open();
+}
+
+void Calibration::place(CalibrationDialog *d, const QWidget *axis) const
+{
+    // The dialog watches the pedal the axis shows: it must leave the axis in view.
+    d->adjustSize();
+    d->resize(qMax(d->width(), 440), d->height());
+    const QRect picture = over ? QRect(over->mapToGlobal(QPoint()), over->size()) : QRect();
+    // Narrowed to the picture where that is all that keeps it off the picture.
+    if (picture.isValid() && picture.width() < d->width() && picture.width() >= d->minimumSizeHint().width()) {
+        const int width = qMax(picture.width(), d->minimumWidth());
+        d->resize(width, d->hasHeightForWidth() ? d->heightForWidth(width) : d->height());
+    }
+    QSize frame = d->size();
+    // Before it is shown the window manager's frame is a guess: a title bar.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        frame += QSize(0, d->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const QRect keepClear(axis->mapToGlobal(QPoint()), axis->size());
+    const QRect window = dialogParent->window()->frameGeometry();
+    const QScreen *screen = dialogParent->screen() ? dialogParent->screen() : QGuiApplication::primaryScreen();
+    // The offscreen platform's 800x600 screen is a stand-in nobody looks at.
+    const bool realScreen = screen && QGuiApplication::platformName() != QLatin1String("offscreen");
+    // A gap, so that the dialog's shadow or a rounding does not touch the axis.
+    const QRect clear = keepClear.adjusted(-DialogGap, -DialogGap, DialogGap, DialogGap);
+    const QPoint at = placeClearOf(frame, clear, picture, window, realScreen ? screen->availableGeometry() : QRect());
+    d->move(at);
+    // The frame may come out elsewhere than asked (its margins): put it where it was meant to go.
+    QTimer::singleShot(0, d, [d, at] {
+        const QPoint off = d->frameGeometry().topLeft() - at;
+        if (!off.isNull())
+            d->move(d->pos() - off);
+    });
 }
 
 void Calibration::takeRawValues(const PedalTriple &raw)

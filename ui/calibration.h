@@ -27,13 +27,19 @@ public:
     void takeSamples(const SensorSamples &samples);
     // What the capture was for is gone: the pins go back and nothing is sent.
     void abandon();
+    // The dialog goes over this widget (the picture) where it fits there, so
+    // that it never covers the pedal's axis.
+    void placeDialogsOver(QWidget *widget) { over = widget; }
     // How long a capture watches the pedal (tests shorten it).
     void setCaptureTime(int milliseconds) { captureMs = milliseconds; }
 
 private:
+    void place(CalibrationDialog *d, const QWidget *axis) const;
+
     RecordView &view;
     UnitRecord &record;
     QWidget *dialogParent;
+    QPointer<QWidget> over;
     QPointer<CalibrationDialog> dialog;
     Pedal pedal = Gas;
     int captureMs;

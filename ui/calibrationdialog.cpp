@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "device/scale.h"
+#include "widgets/capturebar.h"
 
 namespace {
 constexpr int CountdownStepMs = 100;
@@ -30,9 +31,15 @@ CalibrationDialog::CalibrationDialog(const QString &pedal, int captureMs, QWidge
     setObjectName(QStringLiteral("calibrationDialog"));
 
     instruction = new QLabel(this);
+    instruction->setObjectName(QStringLiteral("label_calibration_instruction"));
     instruction->setWordWrap(true);
+    // The pedal's live value, with the travel captured so far marked.
+    bar = new CaptureBar(this);
+    bar->setObjectName(QStringLiteral("calibration_capture_bar"));
     countdown = new QProgressBar(this);
-    countdown->setRange(0, captureMs);
+    countdown->setObjectName(QStringLiteral("calibration_countdown"));
+    // Whole seconds, as the text beside it counts them.
+    countdown->setRange(0, captureSeconds());
     countdown->setTextVisible(false);
     remaining = new QLabel(this);
     range = new QLabel(this);
@@ -57,13 +64,16 @@ CalibrationDialog::CalibrationDialog(const QString &pedal, int captureMs, QWidge
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(instruction);
+    layout->addWidget(bar);
     layout->addWidget(countdown);
     layout->addWidget(remaining);
     layout->addWidget(range);
     layout->addWidget(outcome);
     layout->addStretch();
     layout->addLayout(buttons);
-    setMinimumWidth(440);
+    // Narrow enough to lie over the picture of a small window; the texts wrap.
+    setMinimumWidth(320);
+    resize(440, sizeHint().height());
 
     captureTimer.setSingleShot(true);
     // A coarse timer may end the capture up to 5 % early.
@@ -99,6 +109,7 @@ void CalibrationDialog::startCapture()
     state = Capturing;
     sampled = false;
     lowest = highest = 0;
+    bar->setCaptured(false, 0, 0);
     elapsed.start();
     captureTimer.start();
     countdownTimer.start();
@@ -117,6 +128,7 @@ void CalibrationDialog::finishCapture()
 
 void CalibrationDialog::addSample(quint16 raw)
 {
+    bar->setValue(raw);
     if (state != Capturing)
         return;
     const CalibratedPins before = result();
@@ -130,6 +142,7 @@ void CalibrationDialog::addSample(quint16 raw)
     } else {
         return;
     }
+    bar->setCaptured(true, lowest, highest);
     showState();
     const CalibratedPins now = result();
     if (now.accepted && (!before.accepted || now.low != before.low || now.high != before.high))
@@ -141,18 +154,31 @@ CalibratedPins CalibrationDialog::result() const
     return calibratedPins(lowest, highest);
 }
 
+int CalibrationDialog::captureSeconds() const
+{
+    return (captureMs + 999) / 1000;
+}
+
 void CalibrationDialog::showCountdown()
 {
     const qint64 left = state == Capturing ? qMax<qint64>(0, captureMs - elapsed.elapsed()) : 0;
-    countdown->setValue(static_cast<int>(left));
     // Whole seconds, rounded up: the last second shows as 1, not 0.
-    remaining->setText(tr("Осталось %1 с").arg((left + 999) / 1000));
+    const int seconds = static_cast<int>((left + 999) / 1000);
+    countdown->setValue(seconds);
+    remaining->setText(tr("Осталось %1 с").arg(seconds));
 }
 
 void CalibrationDialog::showState()
 {
     const bool finished = state == Finished;
     const CalibratedPins pins = result();
+    // What to do now, for this pedal.
+    if (!finished)
+        instruction->setText(tr("%1: отпустите педаль, нажмите её до упора и снова отпустите.").arg(pedal));
+    else if (pins.accepted)
+        instruction->setText(tr("%1: ход записан. Примените новые пределы или повторите калибровку.").arg(pedal));
+    else
+        instruction->setText(tr("%1: ход не записан.").arg(pedal));
     const QString none = QStringLiteral("–");
     range->setText(tr("Наименьшее значение датчика: %1").arg(sampled ? QString::number(lowest) : none)
                    + QLatin1Char('\n')
@@ -179,8 +205,10 @@ void CalibrationDialog::showState()
 void CalibrationDialog::retranslate()
 {
     setWindowTitle(tr("Калибровка: %1").arg(pedal));
-    instruction->setText(tr("Отпустите педаль, нажмите её до упора и снова отпустите."));
-    doneButton->setText(tr("Готово"));
+    countdown->setAccessibleName(tr("Оставшееся время"));
+    countdown->setFormat(tr("Осталось %1 с").arg(QStringLiteral("%v")));
+    // Ends the capture early: the pedal went through its travel already.
+    doneButton->setText(tr("Остановить"));
     againButton->setText(tr("Повторить"));
     applyButton->setText(tr("Применить"));
     cancelButton->setText(tr("Отмена"));

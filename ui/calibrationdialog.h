@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+class CaptureBar;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -31,7 +32,8 @@ public:
     // or earlier when the user says the pedal went through its travel.
     CalibrationDialog(const QString &pedal, int captureMs, QWidget *parent = nullptr);
 
-    // One live raw sensor value of the pedal; ignored once the capture ended.
+    // One live raw sensor value of the pedal: the bar shows it, and while
+    // the capture runs it counts towards the travel.
     void addSample(quint16 raw);
     bool capturing() const { return state == Capturing; }
     // The travel captured so far.
@@ -40,7 +42,7 @@ public:
     quint16 highestRaw() const { return highest; }
     // Valid once the capture ended with a long enough travel.
     CalibratedPins result() const;
-    // Ends the capture now, as the Done button does.
+    // Ends the capture now, as the Stop button does.
     void finishCapture();
 
 signals:
@@ -57,6 +59,7 @@ private:
     void startCapture();
     void showCountdown();
     void showState();
+    int captureSeconds() const;
     void retranslate();
 
     const QString pedal;
@@ -70,6 +73,7 @@ private:
     QTimer countdownTimer;
 
     QLabel *instruction;
+    CaptureBar *bar;
     QProgressBar *countdown;
     QLabel *remaining;
     QLabel *range;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
@@ -31,6 +32,7 @@
 #include "ui/legibility.h"
 #include "ui/presence.h"
 #include "ui/recordview.h"
+#include "ui/screenfit.h"
 #include "ui/statepicture.h"
 #include "ui/tracepage.h"
 #include "ui/undocontrols.h"
@@ -174,6 +176,8 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
         undoControls->watchDrags(view->controls(i).axis);
     undoControls->watchDrags(ui->widget_shape);
     calibration = new Calibration(*view, *record, this);
+    // The calibration dialog goes over the picture, clear of the axes.
+    calibration->placeDialogsOver(ui->label);
     for (size_t i = 0; i < PedalCount; ++i) {
         const Pedal pedal = static_cast<Pedal>(i);
         connect(view->controls(i).calibrateButton, &QPushButton::clicked, this,
@@ -183,6 +187,9 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
     files = std::make_unique<ConfigFiles>(*record, this);
 
     legibility = std::make_unique<Legibility>(*ui);
+    // The window within its screen: the first size, and pages that scroll
+    // where the screen is too small for them (ui/screenfit.h).
+    new ScreenFit(this, ui->tabWidget);
     notices = new UnitNotices(*record, ui->statusBar, ui->label, ui->widget_shape);
     inactivityBanner = new InactivityBanner(ui->statusBar);
     picture = new StatePicture(ui->label, this);
@@ -555,7 +562,22 @@ void MainThread::loadLanguage(QString rLanguage)
     currentLanguage = rLanguage;
     QLocale::setDefault(QLocale(currentLanguage));
     swapTranslator(appTranslator, QStringLiteral("Korvanta_app_%1.qm").arg(rLanguage));
-    swapTranslator(qtTranslator, QStringLiteral("qt_%1.qm").arg(rLanguage));
+    swapQtTranslator(rLanguage);
+}
+
+void MainThread::swapQtTranslator(const QString &language)
+{
+    // Qt's own texts (its dialogs' buttons, the file dialog): the bundle's
+    // catalogue, else the one of the Qt the tool runs on. English is Qt's own.
+    QCoreApplication::removeTranslator(&qtTranslator);
+    const QString name = QStringLiteral("qtbase_") + language;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const QString qtPath = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#else
+    const QString qtPath = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+#endif
+    if (qtTranslator.load(name, QStringLiteral(":/languages")) || qtTranslator.load(name, qtPath))
+        QCoreApplication::installTranslator(&qtTranslator);
 }
 
 void MainThread::slotLanguageChanged_ru() { loadLanguage(QStringLiteral("ru")); }

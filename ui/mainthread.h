@@ -134,6 +134,7 @@ private:
     void markSimulatedTitle();
     QSize largestPictureSize() const;
     void swapTranslator(QTranslator &translator, const QString &fileName);
+    void swapQtTranslator(const QString &language);
     void completeWindow();
     void confirmFactoryReset();
     void factoryReset();

@@ -12,6 +12,10 @@ inline QColor accentColor() { return QColor(0x77, 0x21, 0x7c); }
 // against the background.
 inline QColor highlightColor() { return QColor(0xd3, 0x8f, 0xd8); }
 
+// The bars' fills (the output, the sensor between the pins, the capture):
+// a lighter accent, 3.8:1 against the background (the accent itself is 1.7:1).
+inline QColor barFillColor() { return QColor(0xb0, 0x5b, 0xb6); }
+
 // The dark style's background; texts on the bars are ringed with it so they
 // read whatever lies behind them.
 inline QColor haloColor() { return QColor(0x19, 0x23, 0x2d); }

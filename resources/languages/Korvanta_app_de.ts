@@ -473,8 +473,8 @@ An die Pedale senden?</translation>
         <translation>Kalibrierung: %1</translation>
     </message>
     <message>
-        <source>Отпустите педаль, нажмите её до упора и снова отпустите.</source>
-        <translation>Lassen Sie das Pedal los, treten Sie es ganz durch und lassen Sie es wieder los.</translation>
+        <source>%1: отпустите педаль, нажмите её до упора и снова отпустите.</source>
+        <translation>%1: Lassen Sie das Pedal los, treten Sie es ganz durch und lassen Sie es wieder los.</translation>
     </message>
     <message>
         <source>Осталось %1 с</source>
@@ -497,8 +497,8 @@ An die Pedale senden?</translation>
         <translation>Das Pedal hat sich nicht bewegt: Sein Weg ist kleiner als %1 % des Sensorbereichs. Kalibrieren Sie erneut.</translation>
     </message>
     <message>
-        <source>Готово</source>
-        <translation>Fertig</translation>
+        <source>Остановить</source>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Повторить</source>
@@ -511,6 +511,18 @@ An die Pedale senden?</translation>
     <message>
         <source>Отмена</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1: ход записан. Примените новые пределы или повторите калибровку.</source>
+        <translation>%1: Bewegung erfasst. Übernehmen Sie den neuen Bereich oder wiederholen Sie die Kalibrierung.</translation>
+    </message>
+    <message>
+        <source>%1: ход не записан.</source>
+        <translation>%1: keine Bewegung erfasst.</translation>
+    </message>
+    <message>
+        <source>Оставшееся время</source>
+        <translation>Verbleibende Zeit</translation>
     </message>
 </context>
 </TS>

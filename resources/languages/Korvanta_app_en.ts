@@ -474,8 +474,8 @@ Send it to the pedals?</translation>
         <translation>Calibration: %1</translation>
     </message>
     <message>
-        <source>Отпустите педаль, нажмите её до упора и снова отпустите.</source>
-        <translation>Release the pedal, press it all the way down and release it again.</translation>
+        <source>%1: отпустите педаль, нажмите её до упора и снова отпустите.</source>
+        <translation>%1: release the pedal, press it all the way down and release it again.</translation>
     </message>
     <message>
         <source>Осталось %1 с</source>
@@ -498,12 +498,12 @@ Send it to the pedals?</translation>
         <translation>The pedal did not move: its travel is less than %1 % of the sensor range. Calibrate again.</translation>
     </message>
     <message>
-        <source>Готово</source>
-        <translation>Done</translation>
+        <source>Остановить</source>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Повторить</source>
-        <translation>Again</translation>
+        <translation>Repeat</translation>
     </message>
     <message>
         <source>Применить</source>
@@ -512,6 +512,18 @@ Send it to the pedals?</translation>
     <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1: ход записан. Примените новые пределы или повторите калибровку.</source>
+        <translation>%1: travel captured. Apply the new range or repeat the calibration.</translation>
+    </message>
+    <message>
+        <source>%1: ход не записан.</source>
+        <translation>%1: no travel captured.</translation>
+    </message>
+    <message>
+        <source>Оставшееся время</source>
+        <translation>Time left</translation>
     </message>
 </context>
 </TS>

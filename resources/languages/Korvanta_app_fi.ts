@@ -473,8 +473,8 @@ Lähetetäänkö se polkimille?</translation>
         <translation>Kalibrointi: %1</translation>
     </message>
     <message>
-        <source>Отпустите педаль, нажмите её до упора и снова отпустите.</source>
-        <translation>Vapauta poljin, paina se pohjaan ja vapauta se uudelleen.</translation>
+        <source>%1: отпустите педаль, нажмите её до упора и снова отпустите.</source>
+        <translation>%1: vapauta poljin, paina se pohjaan ja vapauta se uudelleen.</translation>
     </message>
     <message>
         <source>Осталось %1 с</source>
@@ -497,12 +497,12 @@ Lähetetäänkö se polkimille?</translation>
         <translation>Poljin ei liikkunut: sen liike on alle %1 % anturin alueesta. Kalibroi uudelleen.</translation>
     </message>
     <message>
-        <source>Готово</source>
-        <translation>Valmis</translation>
+        <source>Остановить</source>
+        <translation>Pysäytä</translation>
     </message>
     <message>
         <source>Повторить</source>
-        <translation>Uudelleen</translation>
+        <translation>Toista</translation>
     </message>
     <message>
         <source>Применить</source>
@@ -511,6 +511,18 @@ Lähetetäänkö se polkimille?</translation>
     <message>
         <source>Отмена</source>
         <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>%1: ход записан. Примените новые пределы или повторите калибровку.</source>
+        <translation>%1: liike tallennettu. Ota uusi alue käyttöön tai toista kalibrointi.</translation>
+    </message>
+    <message>
+        <source>%1: ход не записан.</source>
+        <translation>%1: liikettä ei tallennettu.</translation>
+    </message>
+    <message>
+        <source>Оставшееся время</source>
+        <translation>Aikaa jäljellä</translation>
     </message>
 </context>
 </TS>

@@ -473,8 +473,8 @@ L&apos;envoyer aux pédales ?</translation>
         <translation>Calibrage : %1</translation>
     </message>
     <message>
-        <source>Отпустите педаль, нажмите её до упора и снова отпустите.</source>
-        <translation>Relâchez la pédale, enfoncez-la à fond, puis relâchez-la.</translation>
+        <source>%1: отпустите педаль, нажмите её до упора и снова отпустите.</source>
+        <translation>%1 : relâchez la pédale, enfoncez-la à fond, puis relâchez-la.</translation>
     </message>
     <message>
         <source>Осталось %1 с</source>
@@ -497,8 +497,8 @@ L&apos;envoyer aux pédales ?</translation>
         <translation>La pédale n'a pas bougé : sa course est inférieure à %1 % de la plage du capteur. Recommencez le calibrage.</translation>
     </message>
     <message>
-        <source>Готово</source>
-        <translation>Terminé</translation>
+        <source>Остановить</source>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Повторить</source>
@@ -511,6 +511,18 @@ L&apos;envoyer aux pédales ?</translation>
     <message>
         <source>Отмена</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1: ход записан. Примените новые пределы или повторите калибровку.</source>
+        <translation>%1 : course enregistrée. Appliquez la nouvelle plage ou recommencez le calibrage.</translation>
+    </message>
+    <message>
+        <source>%1: ход не записан.</source>
+        <translation>%1 : aucune course enregistrée.</translation>
+    </message>
+    <message>
+        <source>Оставшееся время</source>
+        <translation>Temps restant</translation>
     </message>
 </context>
 </TS>

@@ -448,8 +448,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Отпустите педаль, нажмите её до упора и снова отпустите.</source>
-        <translation type="unfinished"></translation>
+        <source>%1: отпустите педаль, нажмите её до упора и снова отпустите.</source>
     </message>
     <message>
         <source>Осталось %1 с</source>
@@ -472,12 +471,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Готово</source>
-        <translation type="unfinished"></translation>
+        <source>Остановить</source>
     </message>
     <message>
         <source>Повторить</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Применить</source>
@@ -486,6 +483,15 @@
     <message>
         <source>Отмена</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: ход записан. Примените новые пределы или повторите калибровку.</source>
+    </message>
+    <message>
+        <source>%1: ход не записан.</source>
+    </message>
+    <message>
+        <source>Оставшееся время</source>
     </message>
 </context>
 </TS>

@@ -120,14 +120,17 @@ const Row kTable[] = {
 // The guided calibration's dialog.
 const Row kCalibrationDialogTable[] = {
     {"Калибровка: %1", {"Calibration: %1", "Kalibrierung: %1", "Calibrage : %1", "Kalibrointi: %1", S}},
-    {"Отпустите педаль, нажмите её до упора и снова отпустите.", {"Release the pedal, press it all the way down and release it again.", "Lassen Sie das Pedal los, treten Sie es ganz durch und lassen Sie es wieder los.", "Relâchez la pédale, enfoncez-la à fond, puis relâchez-la.", "Vapauta poljin, paina se pohjaan ja vapauta se uudelleen.", S}},
+    {"%1: отпустите педаль, нажмите её до упора и снова отпустите.", {"%1: release the pedal, press it all the way down and release it again.", "%1: Lassen Sie das Pedal los, treten Sie es ganz durch und lassen Sie es wieder los.", "%1 : relâchez la pédale, enfoncez-la à fond, puis relâchez-la.", "%1: vapauta poljin, paina se pohjaan ja vapauta se uudelleen.", S}},
+    {"%1: ход записан. Примените новые пределы или повторите калибровку.", {"%1: travel captured. Apply the new range or repeat the calibration.", "%1: Bewegung erfasst. Übernehmen Sie den neuen Bereich oder wiederholen Sie die Kalibrierung.", "%1 : course enregistrée. Appliquez la nouvelle plage ou recommencez le calibrage.", "%1: liike tallennettu. Ota uusi alue käyttöön tai toista kalibrointi.", S}},
+    {"%1: ход не записан.", {"%1: no travel captured.", "%1: keine Bewegung erfasst.", "%1 : aucune course enregistrée.", "%1: liikettä ei tallennettu.", S}},
+    {"Оставшееся время", {"Time left", "Verbleibende Zeit", "Temps restant", "Aikaa jäljellä", S}},
     {"Осталось %1 с", {"%1 s left", "Noch %1 s", "Encore %1 s", "%1 s jäljellä", S}},
     {"Наименьшее значение датчика: %1", {"Lowest sensor value: %1", "Kleinster Sensorwert: %1", "Valeur minimale du capteur : %1", "Anturin pienin arvo: %1", S}},
     {"Наибольшее значение датчика: %1", {"Highest sensor value: %1", "Größter Sensorwert: %1", "Valeur maximale du capteur : %1", "Anturin suurin arvo: %1", S}},
     {"Новые пределы: от %1 до %2.", {"New range: from %1 to %2.", "Neuer Bereich: von %1 bis %2.", "Nouvelle plage : de %1 à %2.", "Uusi alue: %1–%2.", S}},
     {"Педаль не двигалась: её ход меньше %1 % диапазона датчика. Повторите калибровку.", {"The pedal did not move: its travel is less than %1 % of the sensor range. Calibrate again.", "Das Pedal hat sich nicht bewegt: Sein Weg ist kleiner als %1 % des Sensorbereichs. Kalibrieren Sie erneut.", "La pédale n'a pas bougé : sa course est inférieure à %1 % de la plage du capteur. Recommencez le calibrage.", "Poljin ei liikkunut: sen liike on alle %1 % anturin alueesta. Kalibroi uudelleen.", S}},
-    {"Готово", {"Done", "Fertig", "Terminé", "Valmis", S}},
-    {"Повторить", {"Again", "Wiederholen", "Recommencer", "Uudelleen", S}},
+    {"Остановить", {"Stop", "Stopp", "Arrêter", "Pysäytä", S}},
+    {"Повторить", {"Repeat", "Wiederholen", "Recommencer", "Toista", S}},
     {"Применить", {"Apply", "Übernehmen", "Appliquer", "Käytä", S}},
     {"Отмена", {"Cancel", "Abbrechen", "Annuler", "Peruuta", S}},
 };
@@ -156,8 +159,8 @@ class TranslationsTest : public QObject
 private slots:
     void catalogueGivesTableText_data();
     void catalogueGivesTableText();
-    void noQtCatalogueIsBundled_data();
-    void noQtCatalogueIsBundled();
+    void qtCatalogueIsBundled_data();
+    void qtCatalogueIsBundled();
     void presetToolTipIsTranslated_data();
     void presetToolTipIsTranslated();
 };
@@ -205,20 +208,28 @@ void TranslationsTest::catalogueGivesTableText()
     QCOMPARE(got, expected);
 }
 
-void TranslationsTest::noQtCatalogueIsBundled_data()
+void TranslationsTest::qtCatalogueIsBundled_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char *l : kLanguages)
-        QTest::newRow(l) << QString::fromLatin1(l);
+    QTest::addColumn<QString>("cancel"); // Qt's "Cancel" button
+    QTest::newRow("en") << QStringLiteral("en") << QString();
+    QTest::newRow("de") << QStringLiteral("de") << QStringLiteral("Abbrechen");
+    QTest::newRow("fr") << QStringLiteral("fr") << QStringLiteral("Annuler");
+    QTest::newRow("fi") << QStringLiteral("fi") << QStringLiteral("Peru");
+    QTest::newRow("ru") << QStringLiteral("ru") << QStringLiteral("Отмена");
 }
 
-void TranslationsTest::noQtCatalogueIsBundled()
+void TranslationsTest::qtCatalogueIsBundled()
 {
+    // Qt's own texts come with the tool in every language but English, Qt's own.
     QFETCH(QString, language);
+    QFETCH(QString, cancel);
     QVERIFY(QFile::exists(QStringLiteral(":/languages/Korvanta_app_%1.qm").arg(language)));
     QVERIFY(!QFile::exists(QStringLiteral(":/languages/qt_%1.qm").arg(language)));
     QTranslator qt;
-    QVERIFY(!qt.load(QStringLiteral(":/languages/qt_%1.qm").arg(language)));
+    QCOMPARE(qt.load(QStringLiteral(":/languages/qtbase_%1.qm").arg(language)), !cancel.isEmpty());
+    if (!cancel.isEmpty())
+        QCOMPARE(qt.translate("QPlatformTheme", "Cancel"), cancel);
 }
 
 void TranslationsTest::presetToolTipIsTranslated_data()

@@ -4,11 +4,14 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
+#include <QProgressBar>
 
 #include <algorithm>
 
 #include "tests/support/windowfixture.h"
 #include "ui/calibrationdialog.h"
+#include "widgets/capturebar.h"
+#include "widgets/capturegeometry.h"
 
 namespace {
 struct Pedal {
@@ -54,6 +57,11 @@ private slots:
     void leavingRestoresPinsAndSendsNothing();
     void againStartsAFreshCapture();
     void unplugEndsTheCalibration();
+    void dialogLeavesItsPedalInView_data();
+    void dialogLeavesItsPedalInView();
+    void dialogShowsThePedalLive();
+    void countdownCountsSeconds_data();
+    void countdownCountsSeconds();
 
 private:
     CalibrationDialog *open(int pedal, int captureMs = NoTimeLimit);
@@ -292,6 +300,120 @@ void CalibrationTest::unplugEndsTheCalibration()
     QCOMPARE(sent->count(), 0);
     QVERIFY(equalButSequenceAndCrc(f->unit->config(), before));
     QCOMPARE(f->axis("widget_axis_brake")->lowPin(), before.brake_low);
+}
+
+void CalibrationTest::dialogLeavesItsPedalInView_data()
+{
+    QTest::addColumn<int>("pedal");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("language");
+    const char *names[] = {"throttle", "brake", "clutch"};
+    for (int pedal = 0; pedal < 3; ++pedal)
+        for (const QSize size : {QSize(951, 742), QSize(900, 600)})
+            for (const char *language : {"en", "ru", "de"})
+                QTest::addRow("%s %dx%d %s", names[pedal], size.width(), size.height(), language)
+                    << pedal << size << QString::fromLatin1(language);
+}
+
+// The dialog watches one pedal: that pedal's axis stays in view beside it.
+void CalibrationTest::dialogLeavesItsPedalInView()
+{
+    QFETCH(int, pedal);
+    QFETCH(QSize, size);
+    QFETCH(QString, language);
+    f->button(qPrintable(QStringLiteral("pushButton_") + language))->click();
+    f->window->resize(size);
+    f->window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f->window.get()));
+    QCoreApplication::processEvents();
+    QCOMPARE(f->window->size(), size);
+    QPointer<CalibrationDialog> dialog = open(pedal);
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const AxisCalibrationWidget *axis = f->axis(pedals[pedal].axis);
+    const QRect axisArea(axis->mapToGlobal(QPoint()), axis->size());
+    const QRect dialogArea = dialog->frameGeometry();
+    QVERIFY2(!dialogArea.intersects(axisArea),
+             qPrintable(QStringLiteral("dialog %1,%2 %3x%4 over the axis %5,%6 %7x%8")
+                            .arg(dialogArea.x()).arg(dialogArea.y()).arg(dialogArea.width()).arg(dialogArea.height())
+                            .arg(axisArea.x()).arg(axisArea.y()).arg(axisArea.width()).arg(axisArea.height())));
+    dialog->reject();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, 20000);
+}
+
+// The bar shows the pedal as it moves, with the travel captured marked; the
+// instruction names the pedal and says what to do once the capture is over.
+void CalibrationTest::dialogShowsThePedalLive()
+{
+    QVERIFY(press(1, 800));
+    QPointer<CalibrationDialog> dialog = open(1);
+    QVERIFY(dialog);
+    auto *bar = dialog->findChild<CaptureBar *>();
+    QVERIFY(bar);
+    auto *instruction = dialog->findChild<QLabel *>("label_calibration_instruction");
+    QVERIFY(instruction);
+    QCOMPARE(instruction->text(),
+             QStringLiteral("Brake: release the pedal, press it all the way down and release it again."));
+    QCOMPARE(dialog->findChild<QPushButton *>("pushButton_calibration_done")->text(), QStringLiteral("Stop"));
+    QVERIFY(press(1, 800));
+    QTRY_COMPARE_WITH_TIMEOUT(bar->value(), quint16(800), 20000);
+    QVERIFY(press(1, 3300));
+    QTRY_COMPARE_WITH_TIMEOUT(bar->value(), quint16(3300), 20000);
+    QVERIFY(press(1, 1200));
+    QTRY_COMPARE_WITH_TIMEOUT(bar->value(), quint16(1200), 20000);
+    QVERIFY(bar->hasCaptured());
+    QCOMPARE(bar->lowest(), quint16(800));
+    QCOMPARE(bar->highest(), quint16(3300));
+
+    // The white marks stand where the captured ends are, past the bar's edges.
+    const QImage shown = bar->grab().toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    for (const quint16 v : {quint16(800), quint16(3300)}) {
+        const QRect mark = CaptureGeometry::markOf(v, CaptureGeometry::barFrame(bar->size()));
+        QCOMPARE(shown.pixelColor(QPoint(mark.center().x(), mark.top() + 1) * ratio), QColor(Qt::white));
+    }
+
+    dialog->finishCapture();
+    QCOMPARE(instruction->text(), QStringLiteral("Brake: travel captured. Apply the new range or repeat the calibration."));
+    QCOMPARE(dialog->findChild<QPushButton *>("pushButton_calibration_again")->text(), QStringLiteral("Repeat"));
+    QCOMPARE(dialog->findChild<QPushButton *>("pushButton_calibration_apply")->text(), QStringLiteral("Apply"));
+    QCOMPARE(dialog->findChild<QPushButton *>("pushButton_calibration_cancel")->text(), QStringLiteral("Cancel"));
+    // The bar stays live after the capture; the marks do not move.
+    QVERIFY(press(1, 4000));
+    QTRY_COMPARE_WITH_TIMEOUT(bar->value(), quint16(4000), 20000);
+    QCOMPARE(bar->highest(), quint16(3300));
+
+    dialog->findChild<QPushButton *>("pushButton_calibration_again")->click();
+    QVERIFY(!bar->hasCaptured());
+    QVERIFY(press(1, 4000));
+    dialog->finishCapture();
+    QCOMPARE(instruction->text(), QStringLiteral("Brake: no travel captured."));
+    dialog->reject();
+}
+
+void CalibrationTest::countdownCountsSeconds_data()
+{
+    QTest::addColumn<int>("captureMs");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("ten seconds") << 10000 << 10;
+    QTest::newRow("a part of a second counts whole") << 2500 << 3;
+}
+
+// An assistive tool reads the countdown by its name and in seconds.
+void CalibrationTest::countdownCountsSeconds()
+{
+    QFETCH(int, captureMs);
+    QFETCH(int, seconds);
+    QPointer<CalibrationDialog> dialog = open(0, captureMs);
+    QVERIFY(dialog);
+    auto *countdown = dialog->findChild<QProgressBar *>("calibration_countdown");
+    QVERIFY(countdown);
+    QCOMPARE(countdown->accessibleName(), QStringLiteral("Time left"));
+    QCOMPARE(countdown->minimum(), 0);
+    QCOMPARE(countdown->maximum(), seconds);
+    QVERIFY(countdown->value() >= 1 && countdown->value() <= seconds);
+    QCOMPARE(countdown->text(), QStringLiteral("%1 s left").arg(countdown->value()));
+    dialog->reject();
 }
 
 QTEST_MAIN(CalibrationTest)

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+// A page's contents in a scroll area that scrolls only on a screen too small for them.
+#include "ui/pagescroll.h"
+
+#include <QEvent>
+
+namespace {
+// Below this a page would be all scroll bars.
+constexpr int SmallestSide = 120;
+}
+
+PageScroll::PageScroll(QWidget *contents, QWidget *page) : QScrollArea(page)
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setWidget(contents);
+    // The page's background shows through, as it did under the contents.
+    for (QWidget *w : {static_cast<QWidget *>(this), viewport(), contents}) {
+        w->setAutoFillBackground(false);
+        w->setAttribute(Qt::WA_NoSystemBackground);
+    }
+    contents->installEventFilter(this);
+}
+
+void PageScroll::setShortfall(const QSize &value)
+{
+    if (value == less)
+        return;
+    less = value;
+    updateGeometry();
+}
+
+QSize PageScroll::contentsMinimum() const
+{
+    return widget() ? widget()->minimumSizeHint().expandedTo(widget()->minimumSize()) : QSize();
+}
+
+QSize PageScroll::minimumSizeHint() const
+{
+    const QSize need = contentsMinimum();
+    return QSize(less.width() > 0 ? qMax(SmallestSide, need.width() - less.width()) : need.width(),
+                 less.height() > 0 ? qMax(SmallestSide, need.height() - less.height()) : need.height());
+}
+
+QSize PageScroll::sizeHint() const
+{
+    // The contents' own wish, so that the window shares its room as before.
+    return widget() ? widget()->sizeHint() : QScrollArea::sizeHint();
+}
+
+bool PageScroll::eventFilter(QObject *watched, QEvent *event)
+{
+    // The contents' needs changed (another language): the area's did too.
+    if (watched == widget() && event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QScrollArea::eventFilter(watched, event);
+}
