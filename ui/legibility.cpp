@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
+#include "ui/accessiblenames.h"
 #include "ui/curvepresets.h"
 #include "ui/labelfit.h"
 #include "ui/windowtext.h"
@@ -96,4 +97,6 @@ void Legibility::retranslate()
     ui.label_3->setMinimumHeight(textHeight(ui.label_3));
     for (QLabel *label : {ui.label_2, ui.label_curr_prof, ui.label_6, ui.label_7})
         fitWrappedLabel(label, 2);
+    // The names assistive tools read, and the keys in the tool tips.
+    nameControls(ui);
 }

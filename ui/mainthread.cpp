@@ -27,6 +27,7 @@
 #include "ui/curvemarkers.h"
 #include "ui/filedialogs.h"
 #include "ui/inactivitybanner.h"
+#include "ui/keyboardaccess.h"
 #include "ui/language.h"
 #include "ui/languagebar.h"
 #include "ui/legibility.h"
@@ -193,6 +194,10 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
     notices = new UnitNotices(*record, ui->statusBar, ui->label, ui->widget_shape);
     inactivityBanner = new InactivityBanner(ui->statusBar);
     picture = new StatePicture(ui->label, this);
+
+    // The keyboard: Ctrl+S and Ctrl+O, the tab order, no stops on what shows
+    // nothing (ui/keyboardaccess.h). After the pages' scroll areas exist.
+    new KeyboardAccess(*ui, this);
 
     // retranslateUi rewrites the title on every language change.
     connect(this, &QWidget::windowTitleChanged, this, &MainThread::markSimulatedTitle);

@@ -3,12 +3,14 @@
 #include "ui/undocontrols.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPushButton>
 
 #include "ui/unitrecord.h"
 #include "widgets/arrowicon.h"
+#include "widgets/keysteps.h"
 
 UndoControls::UndoControls(UnitRecord &record, QPushButton *undo, QPushButton *redo, QWidget *window)
     : QObject(window), record(record), undoButton(undo), redoButton(redo)
@@ -40,13 +42,47 @@ void UndoControls::watchDrags(QWidget *editingWidget)
 
 bool UndoControls::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool left = (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)
-                      && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
-    if (left && event->type() == QEvent::MouseButtonPress)
-        record.beginGesture();
-    else if (left)
-        record.endGesture();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+            break;
+        endKeyRun();
+        dragging = event->type() == QEvent::MouseButtonPress;
+        if (dragging)
+            record.beginGesture();
+        else
+            record.endGesture();
+        break;
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride: {
+        // Every key press is first offered as a shortcut; a step key is no
+        // shortcut and comes on as the press that moves.
+        const bool step = bool(KeySteps::moveOf(static_cast<QKeyEvent *>(event)));
+        if (!step)
+            endKeyRun();
+        else if (event->type() == QEvent::KeyPress && keyRun != watched && !dragging) {
+            endKeyRun();
+            record.beginGesture();
+            keyRun = watched;
+        }
+        break;
+    }
+    case QEvent::FocusOut:
+        endKeyRun();
+        break;
+    default:
+        break;
+    }
     return QObject::eventFilter(watched, event);
+}
+
+void UndoControls::endKeyRun()
+{
+    if (!keyRun)
+        return;
+    keyRun = nullptr;
+    record.endGesture();
 }
 
 void UndoControls::updateEnabled()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Undo and redo of what was sent to the unit: the arrow buttons, their keys,
-// and the mouse drags that make one step each.
+// and the mouse drags and key runs that make one step each.
 
 #include <QObject>
 
@@ -14,7 +14,10 @@ class UndoControls : public QObject {
 public:
     // The keys work window-wide, whichever control has the focus.
     UndoControls(UnitRecord &record, QPushButton *undo, QPushButton *redo, QWidget *window);
-    // The sends between a press and a release over this widget are one step.
+    // The sends between a press and a release over this widget are one step,
+    // and so are those of a run of its step keys (arrows, Page Up/Down,
+    // Home/End) with nothing else in between: another key, a click or the
+    // focus leaving ends the run.
     void watchDrags(QWidget *editingWidget);
 
 protected:
@@ -22,8 +25,11 @@ protected:
 
 private:
     void updateEnabled();
+    void endKeyRun();
 
     UnitRecord &record;
     QPushButton *undoButton;
     QPushButton *redoButton;
+    QObject *keyRun = nullptr; // the widget whose step keys make the step under way
+    bool dragging = false;
 };

@@ -8,12 +8,40 @@
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Нижняя точка</source>
+        <translation>Unterer Punkt</translation>
+    </message>
+    <message>
+        <source>Верхняя точка</source>
+        <translation>Oberer Punkt</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Перетащите нижнюю или верхнюю точку мышью. С клавиатуры: %1 и %2 переходят от точки к точке, ↑ и ↓ сдвигают точку на единицу, %3 и %4 — на 1 %, %5 и %6 — в начало и в конец шкалы.</source>
+        <translation>Den unteren oder oberen Punkt mit der Maus ziehen. Tasten: %1 und %2 wechseln zwischen den Punkten, ↑ und ↓ verschieben den Punkt um eins, %3 und %4 um 1 %, %5 und %6 an den Anfang und das Ende der Skala.</translation>
+    </message>
 </context>
 <context>
     <name>CurveEditor</name>
     <message>
         <source>Form</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кривая</source>
+        <translation>Kurve</translation>
+    </message>
+    <message>
+        <source>Точка %1</source>
+        <translation>Punkt %1</translation>
+    </message>
+    <message>
+        <source>Перетащите точку кривой мышью. С клавиатуры: ← и → выбирают точку, ↑ и ↓ сдвигают её на единицу, %1 и %2 — на 1 %, %3 и %4 — в ноль и в максимум.</source>
+        <translation>Einen Punkt der Kurve mit der Maus ziehen. Tasten: ← und → wählen einen Punkt, ↑ und ↓ verschieben ihn um eins, %1 und %2 um 1 %, %3 und %4 auf null und ganz nach oben.</translation>
     </message>
 </context>
 <context>
@@ -44,11 +72,11 @@
     </message>
     <message>
         <source>Save config</source>
-        <translation>Konfiguration speichern</translation>
+        <translation>Konfiguration &amp;speichern</translation>
     </message>
     <message>
         <source>Load config</source>
-        <translation>Konfiguration laden</translation>
+        <translation>Konfiguration &amp;laden</translation>
     </message>
     <message>
         <source>Профилирование</source>
@@ -301,8 +329,8 @@ Wenn Sie selbst aus dem Quellcode gebaut haben, installieren Sie die Regel dort 
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Сброс настроек</source>
-        <translation>Werkseinstellungen</translation>
+        <source>Сброс &amp;настроек</source>
+        <translation>&amp;Werkseinstellungen</translation>
     </message>
     <message>
         <source>Изменение не дошло до педалей: они переподключились. Окно показывает то, что хранят педали.</source>
@@ -464,6 +492,86 @@ An die Pedale senden?</translation>
     <message>
         <source>сильное сглаживание</source>
         <translation>Filter 2</translation>
+    </message>
+    <message>
+        <source>&amp;Педаль сцепления</source>
+        <translation>&amp;Kupplungspedal</translation>
+    </message>
+    <message>
+        <source>Сохранить конфигурацию в файл</source>
+        <translation>Die Konfiguration in einer Datei speichern</translation>
+    </message>
+    <message>
+        <source>Загрузить конфигурацию из файла</source>
+        <translation>Eine Konfiguration aus einer Datei laden</translation>
+    </message>
+    <message>
+        <source>Линейная кривая</source>
+        <translation>Lineare Kurve</translation>
+    </message>
+    <message>
+        <source>S-образная кривая</source>
+        <translation>S-Kurve</translation>
+    </message>
+    <message>
+        <source>Экспоненциальная кривая</source>
+        <translation>Exponentielle Kurve</translation>
+    </message>
+    <message>
+        <source>Логарифмическая кривая</source>
+        <translation>Logarithmische Kurve</translation>
+    </message>
+    <message>
+        <source>Кривая тангенса</source>
+        <translation>Tangens-Kurve</translation>
+    </message>
+    <message>
+        <source>Обратная кривая</source>
+        <translation>Umgekehrte Kurve</translation>
+    </message>
+    <message>
+        <source>%1: без сглаживания</source>
+        <translation>%1: keine Glättung</translation>
+    </message>
+    <message>
+        <source>%1: легкое сглаживание</source>
+        <translation>%1: leichte Glättung</translation>
+    </message>
+    <message>
+        <source>%1: сильное сглаживание</source>
+        <translation>%1: starke Glättung</translation>
+    </message>
+    <message>
+        <source>Калибровать акселератор</source>
+        <translation>Gaspedal kalibrieren</translation>
+    </message>
+    <message>
+        <source>Калибровать тормоз</source>
+        <translation>Bremse kalibrieren</translation>
+    </message>
+    <message>
+        <source>Калибровать сцепление</source>
+        <translation>Kupplung kalibrieren</translation>
+    </message>
+    <message>
+        <source>Редактируемая кривая</source>
+        <translation>Zu bearbeitende Kurve</translation>
+    </message>
+    <message>
+        <source>Кривая акселератора</source>
+        <translation>Kurve des Gaspedals</translation>
+    </message>
+    <message>
+        <source>Кривая тормоза</source>
+        <translation>Kurve der Bremse</translation>
+    </message>
+    <message>
+        <source>Кривая сцепления</source>
+        <translation>Kurve der Kupplung</translation>
+    </message>
+    <message>
+        <source>Точки кривой</source>
+        <translation>Punkte der Kurve</translation>
     </message>
 </context>
 <context>

@@ -8,12 +8,40 @@
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Нижняя точка</source>
+        <translation>Low pin</translation>
+    </message>
+    <message>
+        <source>Верхняя точка</source>
+        <translation>High pin</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Перетащите нижнюю или верхнюю точку мышью. С клавиатуры: %1 и %2 переходят от точки к точке, ↑ и ↓ сдвигают точку на единицу, %3 и %4 — на 1 %, %5 и %6 — в начало и в конец шкалы.</source>
+        <translation>Drag the low or high pin with the mouse. Keys: %1 and %2 go from pin to pin, ↑ and ↓ move the pin by one, %3 and %4 by 1 %, %5 and %6 to the start and the end of the scale.</translation>
+    </message>
 </context>
 <context>
     <name>CurveEditor</name>
     <message>
         <source>Form</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кривая</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>Точка %1</source>
+        <translation>Point %1</translation>
+    </message>
+    <message>
+        <source>Перетащите точку кривой мышью. С клавиатуры: ← и → выбирают точку, ↑ и ↓ сдвигают её на единицу, %1 и %2 — на 1 %, %3 и %4 — в ноль и в максимум.</source>
+        <translation>Drag a point of the curve with the mouse. Keys: ← and → pick a point, ↑ and ↓ move it by one, %1 and %2 by 1 %, %3 and %4 to zero and to the top.</translation>
     </message>
 </context>
 <context>
@@ -44,11 +72,11 @@
     </message>
     <message>
         <source>Save config</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save config</translation>
     </message>
     <message>
         <source>Load config</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Load config</translation>
     </message>
     <message>
         <source>Профилирование</source>
@@ -301,8 +329,8 @@ After a build from source, install the rule there and apply it:</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Сброс настроек</source>
-        <translation>Factory reset</translation>
+        <source>Сброс &amp;настроек</source>
+        <translation>&amp;Factory reset</translation>
     </message>
     <message>
         <source>Изменение не дошло до педалей: они переподключились. Окно показывает то, что хранят педали.</source>
@@ -465,6 +493,86 @@ Send it to the pedals?</translation>
     <message>
         <source>сильное сглаживание</source>
         <translation>Filter 2</translation>
+    </message>
+    <message>
+        <source>&amp;Педаль сцепления</source>
+        <translation>&amp;Clutch pedal</translation>
+    </message>
+    <message>
+        <source>Сохранить конфигурацию в файл</source>
+        <translation>Save the configuration to a file</translation>
+    </message>
+    <message>
+        <source>Загрузить конфигурацию из файла</source>
+        <translation>Load a configuration from a file</translation>
+    </message>
+    <message>
+        <source>Линейная кривая</source>
+        <translation>Linear curve</translation>
+    </message>
+    <message>
+        <source>S-образная кривая</source>
+        <translation>S-curve</translation>
+    </message>
+    <message>
+        <source>Экспоненциальная кривая</source>
+        <translation>Exponential curve</translation>
+    </message>
+    <message>
+        <source>Логарифмическая кривая</source>
+        <translation>Logarithmic curve</translation>
+    </message>
+    <message>
+        <source>Кривая тангенса</source>
+        <translation>Tangent curve</translation>
+    </message>
+    <message>
+        <source>Обратная кривая</source>
+        <translation>Inverse curve</translation>
+    </message>
+    <message>
+        <source>%1: без сглаживания</source>
+        <translation>%1: no smoothing</translation>
+    </message>
+    <message>
+        <source>%1: легкое сглаживание</source>
+        <translation>%1: light smoothing</translation>
+    </message>
+    <message>
+        <source>%1: сильное сглаживание</source>
+        <translation>%1: strong smoothing</translation>
+    </message>
+    <message>
+        <source>Калибровать акселератор</source>
+        <translation>Calibrate throttle</translation>
+    </message>
+    <message>
+        <source>Калибровать тормоз</source>
+        <translation>Calibrate brake</translation>
+    </message>
+    <message>
+        <source>Калибровать сцепление</source>
+        <translation>Calibrate clutch</translation>
+    </message>
+    <message>
+        <source>Редактируемая кривая</source>
+        <translation>Curve to edit</translation>
+    </message>
+    <message>
+        <source>Кривая акселератора</source>
+        <translation>Throttle curve</translation>
+    </message>
+    <message>
+        <source>Кривая тормоза</source>
+        <translation>Brake curve</translation>
+    </message>
+    <message>
+        <source>Кривая сцепления</source>
+        <translation>Clutch curve</translation>
+    </message>
+    <message>
+        <source>Точки кривой</source>
+        <translation>Curve points</translation>
     </message>
 </context>
 <context>

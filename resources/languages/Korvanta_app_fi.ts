@@ -8,12 +8,40 @@
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Нижняя точка</source>
+        <translation>Alaraja</translation>
+    </message>
+    <message>
+        <source>Верхняя точка</source>
+        <translation>Yläraja</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Lähtö</translation>
+    </message>
+    <message>
+        <source>Перетащите нижнюю или верхнюю точку мышью. С клавиатуры: %1 и %2 переходят от точки к точке, ↑ и ↓ сдвигают точку на единицу, %3 и %4 — на 1 %, %5 и %6 — в начало и в конец шкалы.</source>
+        <translation>Vedä ala- tai ylärajaa hiirellä. Näppäimet: %1 ja %2 vaihtavat rajaa, ↑ ja ↓ siirtävät rajaa yhden askeleen, %3 ja %4 yhden prosentin, %5 ja %6 asteikon alkuun ja loppuun.</translation>
+    </message>
 </context>
 <context>
     <name>CurveEditor</name>
     <message>
         <source>Form</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кривая</source>
+        <translation>Käyrä</translation>
+    </message>
+    <message>
+        <source>Точка %1</source>
+        <translation>Piste %1</translation>
+    </message>
+    <message>
+        <source>Перетащите точку кривой мышью. С клавиатуры: ← и → выбирают точку, ↑ и ↓ сдвигают её на единицу, %1 и %2 — на 1 %, %3 и %4 — в ноль и в максимум.</source>
+        <translation>Vedä käyrän pistettä hiirellä. Näppäimet: ← ja → valitsevat pisteen, ↑ ja ↓ siirtävät sitä yhden askeleen, %1 ja %2 yhden prosentin, %3 ja %4 nollaan ja huipulle.</translation>
     </message>
 </context>
 <context>
@@ -44,11 +72,11 @@
     </message>
     <message>
         <source>Save config</source>
-        <translation>Tallenna asetukset</translation>
+        <translation>Tallenna &amp;asetukset</translation>
     </message>
     <message>
         <source>Load config</source>
-        <translation>Lataa asetukset</translation>
+        <translation>&amp;Lataa asetukset</translation>
     </message>
     <message>
         <source>Профилирование</source>
@@ -301,8 +329,8 @@ Jos käänsit ohjelman itse lähdekoodista, asenna sääntö sinne ja ota se kä
         <translation>Peruuta</translation>
     </message>
     <message>
-        <source>Сброс настроек</source>
-        <translation>Tehdasasetukset</translation>
+        <source>Сброс &amp;настроек</source>
+        <translation>&amp;Tehdasasetukset</translation>
     </message>
     <message>
         <source>Изменение не дошло до педалей: они переподключились. Окно показывает то, что хранят педали.</source>
@@ -464,6 +492,86 @@ Lähetetäänkö se polkimille?</translation>
     <message>
         <source>сильное сглаживание</source>
         <translation>Filtteri 2</translation>
+    </message>
+    <message>
+        <source>&amp;Педаль сцепления</source>
+        <translation>&amp;Kytkinpoljin</translation>
+    </message>
+    <message>
+        <source>Сохранить конфигурацию в файл</source>
+        <translation>Tallenna asetukset tiedostoon</translation>
+    </message>
+    <message>
+        <source>Загрузить конфигурацию из файла</source>
+        <translation>Lataa asetukset tiedostosta</translation>
+    </message>
+    <message>
+        <source>Линейная кривая</source>
+        <translation>Lineaarinen käyrä</translation>
+    </message>
+    <message>
+        <source>S-образная кривая</source>
+        <translation>S-käyrä</translation>
+    </message>
+    <message>
+        <source>Экспоненциальная кривая</source>
+        <translation>Eksponentiaalinen käyrä</translation>
+    </message>
+    <message>
+        <source>Логарифмическая кривая</source>
+        <translation>Logaritminen käyrä</translation>
+    </message>
+    <message>
+        <source>Кривая тангенса</source>
+        <translation>Tangenttikäyrä</translation>
+    </message>
+    <message>
+        <source>Обратная кривая</source>
+        <translation>Käänteinen käyrä</translation>
+    </message>
+    <message>
+        <source>%1: без сглаживания</source>
+        <translation>%1: ei tasoitusta</translation>
+    </message>
+    <message>
+        <source>%1: легкое сглаживание</source>
+        <translation>%1: kevyt tasoitus</translation>
+    </message>
+    <message>
+        <source>%1: сильное сглаживание</source>
+        <translation>%1: vahva tasoitus</translation>
+    </message>
+    <message>
+        <source>Калибровать акселератор</source>
+        <translation>Kalibroi kaasu</translation>
+    </message>
+    <message>
+        <source>Калибровать тормоз</source>
+        <translation>Kalibroi jarru</translation>
+    </message>
+    <message>
+        <source>Калибровать сцепление</source>
+        <translation>Kalibroi kytkin</translation>
+    </message>
+    <message>
+        <source>Редактируемая кривая</source>
+        <translation>Muokattava käyrä</translation>
+    </message>
+    <message>
+        <source>Кривая акселератора</source>
+        <translation>Kaasun käyrä</translation>
+    </message>
+    <message>
+        <source>Кривая тормоза</source>
+        <translation>Jarrun käyrä</translation>
+    </message>
+    <message>
+        <source>Кривая сцепления</source>
+        <translation>Kytkimen käyrä</translation>
+    </message>
+    <message>
+        <source>Точки кривой</source>
+        <translation>Käyrän pisteet</translation>
     </message>
 </context>
 <context>

@@ -8,12 +8,40 @@
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Нижняя точка</source>
+        <translation>Point bas</translation>
+    </message>
+    <message>
+        <source>Верхняя точка</source>
+        <translation>Point haut</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Перетащите нижнюю или верхнюю точку мышью. С клавиатуры: %1 и %2 переходят от точки к точке, ↑ и ↓ сдвигают точку на единицу, %3 и %4 — на 1 %, %5 и %6 — в начало и в конец шкалы.</source>
+        <translation>Faites glisser le point bas ou le point haut avec la souris. Touches : %1 et %2 passent d&apos;un point à l&apos;autre, ↑ et ↓ déplacent le point d&apos;une unité, %3 et %4 de 1 %, %5 et %6 au début et à la fin de l&apos;échelle.</translation>
+    </message>
 </context>
 <context>
     <name>CurveEditor</name>
     <message>
         <source>Form</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кривая</source>
+        <translation>Courbe</translation>
+    </message>
+    <message>
+        <source>Точка %1</source>
+        <translation>Point %1</translation>
+    </message>
+    <message>
+        <source>Перетащите точку кривой мышью. С клавиатуры: ← и → выбирают точку, ↑ и ↓ сдвигают её на единицу, %1 и %2 — на 1 %, %3 и %4 — в ноль и в максимум.</source>
+        <translation>Faites glisser un point de la courbe avec la souris. Touches : ← et → choisissent un point, ↑ et ↓ le déplacent d&apos;une unité, %1 et %2 de 1 %, %3 et %4 à zéro et tout en haut.</translation>
     </message>
 </context>
 <context>
@@ -44,11 +72,11 @@
     </message>
     <message>
         <source>Save config</source>
-        <translation>Enregistrer la configuration</translation>
+        <translation>&amp;Enregistrer la configuration</translation>
     </message>
     <message>
         <source>Load config</source>
-        <translation>Charger la configuration</translation>
+        <translation>&amp;Charger la configuration</translation>
     </message>
     <message>
         <source>Профилирование</source>
@@ -301,8 +329,8 @@ Si vous avez compilé depuis les sources, installez la règle à cet endroit et 
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Сброс настроек</source>
-        <translation>Réglages d'usine</translation>
+        <source>Сброс &amp;настроек</source>
+        <translation>&amp;Réglages d&apos;usine</translation>
     </message>
     <message>
         <source>Изменение не дошло до педалей: они переподключились. Окно показывает то, что хранят педали.</source>
@@ -464,6 +492,86 @@ L&apos;envoyer aux pédales ?</translation>
     <message>
         <source>сильное сглаживание</source>
         <translation>Filtre 2</translation>
+    </message>
+    <message>
+        <source>&amp;Педаль сцепления</source>
+        <translation>&amp;Pédale d&apos;embrayage</translation>
+    </message>
+    <message>
+        <source>Сохранить конфигурацию в файл</source>
+        <translation>Enregistrer la configuration dans un fichier</translation>
+    </message>
+    <message>
+        <source>Загрузить конфигурацию из файла</source>
+        <translation>Charger une configuration depuis un fichier</translation>
+    </message>
+    <message>
+        <source>Линейная кривая</source>
+        <translation>Courbe linéaire</translation>
+    </message>
+    <message>
+        <source>S-образная кривая</source>
+        <translation>Courbe en S</translation>
+    </message>
+    <message>
+        <source>Экспоненциальная кривая</source>
+        <translation>Courbe exponentielle</translation>
+    </message>
+    <message>
+        <source>Логарифмическая кривая</source>
+        <translation>Courbe logarithmique</translation>
+    </message>
+    <message>
+        <source>Кривая тангенса</source>
+        <translation>Courbe tangente</translation>
+    </message>
+    <message>
+        <source>Обратная кривая</source>
+        <translation>Courbe inversée</translation>
+    </message>
+    <message>
+        <source>%1: без сглаживания</source>
+        <translation>%1 : sans lissage</translation>
+    </message>
+    <message>
+        <source>%1: легкое сглаживание</source>
+        <translation>%1 : lissage léger</translation>
+    </message>
+    <message>
+        <source>%1: сильное сглаживание</source>
+        <translation>%1 : lissage fort</translation>
+    </message>
+    <message>
+        <source>Калибровать акселератор</source>
+        <translation>Calibrer l&apos;accélérateur</translation>
+    </message>
+    <message>
+        <source>Калибровать тормоз</source>
+        <translation>Calibrer le frein</translation>
+    </message>
+    <message>
+        <source>Калибровать сцепление</source>
+        <translation>Calibrer l&apos;embrayage</translation>
+    </message>
+    <message>
+        <source>Редактируемая кривая</source>
+        <translation>Courbe à modifier</translation>
+    </message>
+    <message>
+        <source>Кривая акселератора</source>
+        <translation>Courbe de l&apos;accélérateur</translation>
+    </message>
+    <message>
+        <source>Кривая тормоза</source>
+        <translation>Courbe du frein</translation>
+    </message>
+    <message>
+        <source>Кривая сцепления</source>
+        <translation>Courbe de l&apos;embrayage</translation>
+    </message>
+    <message>
+        <source>Точки кривой</source>
+        <translation>Points de la courbe</translation>
     </message>
 </context>
 <context>

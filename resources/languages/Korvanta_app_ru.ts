@@ -8,11 +8,39 @@
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Нижняя точка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Верхняя точка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Перетащите нижнюю или верхнюю точку мышью. С клавиатуры: %1 и %2 переходят от точки к точке, ↑ и ↓ сдвигают точку на единицу, %3 и %4 — на 1 %, %5 и %6 — в начало и в конец шкалы.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CurveEditor</name>
     <message>
         <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кривая</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Точка %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Перетащите точку кривой мышью. С клавиатуры: ← и → выбирают точку, ↑ и ↓ сдвигают её на единицу, %1 и %2 — на 1 %, %3 и %4 — в ноль и в максимум.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -47,11 +75,11 @@
     </message>
     <message>
         <source>Save config</source>
-        <translation>Сохранить конфигурацию</translation>
+        <translation>&amp;Сохранить конфигурацию</translation>
     </message>
     <message>
         <source>Load config</source>
-        <translation>Загрузить конфигурацию</translation>
+        <translation>&amp;Загрузить конфигурацию</translation>
     </message>
     <message>
         <source>Профилирование</source>
@@ -296,7 +324,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Сброс настроек</source>
+        <source>Сброс &amp;настроек</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -439,6 +467,86 @@
     </message>
     <message>
         <source>сильное сглаживание</source>
+    </message>
+    <message>
+        <source>&amp;Педаль сцепления</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить конфигурацию в файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Загрузить конфигурацию из файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Линейная кривая</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S-образная кривая</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Экспоненциальная кривая</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Логарифмическая кривая</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кривая тангенса</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обратная кривая</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: без сглаживания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: легкое сглаживание</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: сильное сглаживание</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Калибровать акселератор</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Калибровать тормоз</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Калибровать сцепление</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Редактируемая кривая</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кривая акселератора</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кривая тормоза</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кривая сцепления</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Точки кривой</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

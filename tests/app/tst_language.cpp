@@ -34,19 +34,19 @@ const QString germanTitle = QStringLiteral("KORVANTA° Pedal Setting Utility");
 Texts textsFor(const QString &language)
 {
     if (language == "ru")
-        return {russianTitle, "Сохранить конфигурацию", "Профиль оси газа", "Датчик", "Акселератор", "Тормоз", "Сцепление",
+        return {russianTitle, "&Сохранить конфигурацию", "Профиль оси газа", "Датчик", "Акселератор", "Тормоз", "Сцепление",
                 "Калибровка", "Профиль 2"};
     if (language == "en")
-        return {englishTitle, "Save config", "Throttle", "Sensor", "Throttle", "Brake", "Clutch", "Calibration",
+        return {englishTitle, "&Save config", "Throttle", "Sensor", "Throttle", "Brake", "Clutch", "Calibration",
                 "Profile 2"};
     if (language == "de")
-        return {germanTitle, "Konfiguration speichern", "Gaspedal", "Sensor", "Gaspedal", "Bremse", "Kupplung",
+        return {germanTitle, "Konfiguration &speichern", "Gaspedal", "Sensor", "Gaspedal", "Bremse", "Kupplung",
                 "Kalibrierung", "Profil 2"};
     if (language == "fr")
-        return {"Utilitaire de réglage de la pédale KORVANTA°", "Enregistrer la configuration", "Accélérateur",
+        return {"Utilitaire de réglage de la pédale KORVANTA°", "&Enregistrer la configuration", "Accélérateur",
                 "Détecteur", "Accélérateur", "Frein", "Embrayage", "Calibrage", "Profil 2"};
     if (language == "fi")
-        return {"KORVANTA° kalibrointityökalu", "Tallenna asetukset", "Kaasu", "Sensori", "Kaasu", "Jarru", "Kytkin",
+        return {"KORVANTA° kalibrointityökalu", "Tallenna &asetukset", "Kaasu", "Sensori", "Kaasu", "Jarru", "Kytkin",
                 "Kalibrointi", "Profiili 2"};
     // No catalogue: the texts as the window writes them.
     return {russianTitle, "Save config", "Профиль оси газа", "Датчик", "Акселератор", "Тормоз", "Сцепление",

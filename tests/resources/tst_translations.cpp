@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <iterator>
 
 #include "ui/curvepresets.h"
 #include "ui/languages.h"
@@ -25,8 +26,8 @@ const Row kTable[] = {
     {"Без сглаживания", {"Filter 0", "Filter 0", "Filtre 0", "Filtteri 0", "Без\nсглаживания"}},
     {"Легкое сглажив", {"Filter 1", "Filter 1", "Filtre 1", "Filtteri 1", "Легкое\nсглаживание"}},
     {"Сильное сглажив", {"Filter 2", "Filter 2", "Filtre 2", "Filtteri 2", "Сильное\nсглаживание"}},
-    {"Save config", {S, "Konfiguration speichern", "Enregistrer la configuration", "Tallenna asetukset", "Сохранить конфигурацию"}},
-    {"Load config", {S, "Konfiguration laden", "Charger la configuration", "Lataa asetukset", "Загрузить конфигурацию"}},
+    {"Save config", {"&Save config", "Konfiguration &speichern", "&Enregistrer la configuration", "Tallenna &asetukset", "&Сохранить конфигурацию"}},
+    {"Load config", {"&Load config", "Konfiguration &laden", "&Charger la configuration", "&Lataa asetukset", "&Загрузить конфигурацию"}},
     {"Профилирование", {"Shaping", "Profiling", "Profilage", "Profilointi", S}},
     {"Пресеты:", {"Presets:", "Voreinstellungen:", "Préconfigurations:", "Esiasetukset:", S}},
     {"Профиль 1", {"Profile 1", "Profil 1", "Profil 1", "Profiili 1", S}},
@@ -77,7 +78,7 @@ const Row kTable[] = {
     {"Калибровать", {"Calibrate", "Kalibrieren", "Calibrer", "Kalibroi", S}},
     {"Вернуть педали к заводским настройкам? Пределы, кривые, сглаживание и профили педалей будут заменены. Это действие можно отменить.", {"Return the pedals to their factory settings? The pedals' ranges, curves, smoothing and profiles will be replaced. You can undo this.", "Die Pedale auf die Werkseinstellungen zurücksetzen? Bereiche, Kurven, Glättung und Profile der Pedale werden ersetzt. Dies lässt sich rückgängig machen.", "Rétablir les réglages d'usine des pédales ? Les plages, les courbes, le lissage et les profils des pédales seront remplacés. Cette action peut être annulée.", "Palautetaanko polkimien tehdasasetukset? Polkimien alueet, käyrät, pehmennys ja profiilit korvataan. Toiminnon voi kumota.", S}},
     {"Сбросить", {"Reset", "Zurücksetzen", "Réinitialiser", "Palauta", S}},
-    {"Сброс настроек", {"Factory reset", "Werkseinstellungen", "Réglages d'usine", "Tehdasasetukset", S}},
+    {"Сброс &настроек", {"&Factory reset", "&Werkseinstellungen", "&Réglages d'usine", "&Tehdasasetukset", S}},
     {"Отмена", {"Cancel", "Abbrechen", "Annuler", "Peruuta", S}},
     {"Нет дисплея: окно не может открыться; командную строку описывает --help.", {"No display: the window cannot open; see --help for the command line.", "Keine Anzeige: Das Fenster kann sich nicht öffnen; die Befehlszeile beschreibt --help.", "Pas d'affichage : la fenêtre ne peut pas s'ouvrir ; la ligne de commande est décrite par --help.", "Ei näyttöä: ikkuna ei voi avautua; komentorivin kuvaa --help.", S}},
     // The trace page.
@@ -115,6 +116,27 @@ const Row kTable[] = {
     {"Педали уже хранят настройки из файла %1", {"The pedals already hold the settings of %1", "Die Pedale haben die Einstellungen aus %1 bereits", "Les pédales ont déjà les réglages de %1", "Polkimissa on jo tiedoston %1 asetukset", S}},
     {"Отправить файл в педали?", {"Send the file to the pedals?", "Die Datei an die Pedale senden?", "Envoyer le fichier aux pédales ?", "Lähetetäänkö tiedosto polkimille?", S}},
     {"Файл %1 изменит настройки педалей:\n%2\nОтправить его в педали?", {"The file %1 changes the pedals' settings:\n%2\nSend it to the pedals?", "Die Datei %1 ändert die Einstellungen der Pedale:\n%2\nAn die Pedale senden?", "Le fichier %1 modifie les réglages des pédales :\n%2\nL'envoyer aux pédales ?", "Tiedosto %1 muuttaa polkimien asetuksia:\n%2\nLähetetäänkö se polkimille?", S}},
+    // Keys and names for assistive tools.
+    {"&Педаль сцепления", {"&Clutch pedal", "&Kupplungspedal", "&Pédale d'embrayage", "&Kytkinpoljin", S}},
+    {"Сохранить конфигурацию в файл", {"Save the configuration to a file", "Die Konfiguration in einer Datei speichern", "Enregistrer la configuration dans un fichier", "Tallenna asetukset tiedostoon", S}},
+    {"Загрузить конфигурацию из файла", {"Load a configuration from a file", "Eine Konfiguration aus einer Datei laden", "Charger une configuration depuis un fichier", "Lataa asetukset tiedostosta", S}},
+    {"Линейная кривая", {"Linear curve", "Lineare Kurve", "Courbe linéaire", "Lineaarinen käyrä", S}},
+    {"S-образная кривая", {"S-curve", "S-Kurve", "Courbe en S", "S-käyrä", S}},
+    {"Экспоненциальная кривая", {"Exponential curve", "Exponentielle Kurve", "Courbe exponentielle", "Eksponentiaalinen käyrä", S}},
+    {"Логарифмическая кривая", {"Logarithmic curve", "Logarithmische Kurve", "Courbe logarithmique", "Logaritminen käyrä", S}},
+    {"Кривая тангенса", {"Tangent curve", "Tangens-Kurve", "Courbe tangente", "Tangenttikäyrä", S}},
+    {"Обратная кривая", {"Inverse curve", "Umgekehrte Kurve", "Courbe inversée", "Käänteinen käyrä", S}},
+    {"%1: без сглаживания", {"%1: no smoothing", "%1: keine Glättung", "%1 : sans lissage", "%1: ei tasoitusta", S}},
+    {"%1: легкое сглаживание", {"%1: light smoothing", "%1: leichte Glättung", "%1 : lissage léger", "%1: kevyt tasoitus", S}},
+    {"%1: сильное сглаживание", {"%1: strong smoothing", "%1: starke Glättung", "%1 : lissage fort", "%1: vahva tasoitus", S}},
+    {"Калибровать акселератор", {"Calibrate throttle", "Gaspedal kalibrieren", "Calibrer l'accélérateur", "Kalibroi kaasu", S}},
+    {"Калибровать тормоз", {"Calibrate brake", "Bremse kalibrieren", "Calibrer le frein", "Kalibroi jarru", S}},
+    {"Калибровать сцепление", {"Calibrate clutch", "Kupplung kalibrieren", "Calibrer l'embrayage", "Kalibroi kytkin", S}},
+    {"Редактируемая кривая", {"Curve to edit", "Zu bearbeitende Kurve", "Courbe à modifier", "Muokattava käyrä", S}},
+    {"Кривая акселератора", {"Throttle curve", "Kurve des Gaspedals", "Courbe de l'accélérateur", "Kaasun käyrä", S}},
+    {"Кривая тормоза", {"Brake curve", "Kurve der Bremse", "Courbe du frein", "Jarrun käyrä", S}},
+    {"Кривая сцепления", {"Clutch curve", "Kurve der Kupplung", "Courbe de l'embrayage", "Kytkimen käyrä", S}},
+    {"Точки кривой", {"Curve points", "Punkte der Kurve", "Points de la courbe", "Käyrän pisteet", S}},
 };
 
 // The guided calibration's dialog.
@@ -133,6 +155,19 @@ const Row kCalibrationDialogTable[] = {
     {"Повторить", {"Repeat", "Wiederholen", "Recommencer", "Toista", S}},
     {"Применить", {"Apply", "Übernehmen", "Appliquer", "Käytä", S}},
     {"Отмена", {"Cancel", "Abbrechen", "Annuler", "Peruuta", S}},
+};
+
+// The axis widget's and the curve editor's own texts.
+const Row kAxisTable[] = {
+    {"Нижняя точка", {"Low pin", "Unterer Punkt", "Point bas", "Alaraja", S}},
+    {"Верхняя точка", {"High pin", "Oberer Punkt", "Point haut", "Yläraja", S}},
+    {"Выход", {"Output", "Ausgabe", "Sortie", "Lähtö", S}},
+    {"Перетащите нижнюю или верхнюю точку мышью. С клавиатуры: %1 и %2 переходят от точки к точке, ↑ и ↓ сдвигают точку на единицу, %3 и %4 — на 1 %, %5 и %6 — в начало и в конец шкалы.", {"Drag the low or high pin with the mouse. Keys: %1 and %2 go from pin to pin, ↑ and ↓ move the pin by one, %3 and %4 by 1 %, %5 and %6 to the start and the end of the scale.", "Den unteren oder oberen Punkt mit der Maus ziehen. Tasten: %1 und %2 wechseln zwischen den Punkten, ↑ und ↓ verschieben den Punkt um eins, %3 und %4 um 1 %, %5 und %6 an den Anfang und das Ende der Skala.", "Faites glisser le point bas ou le point haut avec la souris. Touches : %1 et %2 passent d'un point à l'autre, ↑ et ↓ déplacent le point d'une unité, %3 et %4 de 1 %, %5 et %6 au début et à la fin de l'échelle.", "Vedä ala- tai ylärajaa hiirellä. Näppäimet: %1 ja %2 vaihtavat rajaa, ↑ ja ↓ siirtävät rajaa yhden askeleen, %3 ja %4 yhden prosentin, %5 ja %6 asteikon alkuun ja loppuun.", S}},
+};
+const Row kCurveTable[] = {
+    {"Кривая", {"Curve", "Kurve", "Courbe", "Käyrä", S}},
+    {"Точка %1", {"Point %1", "Punkt %1", "Point %1", "Piste %1", S}},
+    {"Перетащите точку кривой мышью. С клавиатуры: ← и → выбирают точку, ↑ и ↓ сдвигают её на единицу, %1 и %2 — на 1 %, %3 и %4 — в ноль и в максимум.", {"Drag a point of the curve with the mouse. Keys: ← and → pick a point, ↑ and ↓ move it by one, %1 and %2 by 1 %, %3 and %4 to zero and to the top.", "Einen Punkt der Kurve mit der Maus ziehen. Tasten: ← und → wählen einen Punkt, ↑ und ↓ verschieben ihn um eins, %1 und %2 um 1 %, %3 und %4 auf null und ganz nach oben.", "Faites glisser un point de la courbe avec la souris. Touches : ← et → choisissent un point, ↑ et ↓ le déplacent d'une unité, %1 et %2 de 1 %, %3 et %4 à zéro et tout en haut.", "Vedä käyrän pistettä hiirellä. Näppäimet: ← ja → valitsevat pisteen, ↑ ja ↓ siirtävät sitä yhden askeleen, %1 ja %2 yhden prosentin, %3 ja %4 nollaan ja huipulle.", S}},
 };
 
 const char *const kLanguages[] = {"en", "de", "fr", "fi", "ru"};
@@ -187,6 +222,18 @@ void TranslationsTest::catalogueGivesTableText_data()
                 << lang << QStringLiteral("CalibrationDialog") << source
                 << (text ? QString::fromUtf8(text) : source);
         }
+        const struct {
+            const char *context;
+            const Row *begin, *end;
+        } widgetTables[] = {{"AxisCalibrationWidget", std::begin(kAxisTable), std::end(kAxisTable)},
+                            {"CurveEditor", std::begin(kCurveTable), std::end(kCurveTable)}};
+        for (const auto &table : widgetTables)
+            for (const Row *row = table.begin; row != table.end; ++row) {
+                const char *text = row->text[l];
+                QTest::addRow("%s: %s/%s", kLanguages[l], table.context, row->source)
+                    << lang << QString::fromLatin1(table.context) << QString::fromUtf8(row->source)
+                    << (text ? QString::fromUtf8(text) : QString::fromUtf8(row->source));
+            }
         for (const auto &u : kUntranslated)
             QTest::addRow("%s: %s/%s", kLanguages[l], u.context, u.source)
                 << lang << QString::fromLatin1(u.context) << QString::fromUtf8(u.source) << QString::fromUtf8(u.source);

@@ -20,8 +20,9 @@ namespace {
 // the flags' own names for their languages; and the catalogues' loanwords the
 // dictionaries lack: the English "config" and "FW" every language shows, the
 // German title's "Setting" and tab "Profiling", the Russian "Пресеты" and the
-// French "Préconfigurations"; and "переподключите" (reconnect), a right
-// Russian word the dictionary does not know.
+// French "Préconfigurations"; "переподключите" (reconnect), a right
+// Russian word the dictionary does not know; and the keys' names in the tool
+// tips, as Qt writes them in each language.
 const QStringList allowedNames = {
     QStringLiteral("KORVANTA"), QStringLiteral("Korvanta"),         QStringLiteral("USB"),
     QStringLiteral("udev"),     QStringLiteral("Русский"),          QStringLiteral("English"),
@@ -29,6 +30,11 @@ const QStringList allowedNames = {
     QStringLiteral("config"),   QStringLiteral("Config"),           QStringLiteral("FW"),
     QStringLiteral("Setting"),  QStringLiteral("Profiling"),        QStringLiteral("Пресеты"),
     QStringLiteral("Préconfigurations"), QStringLiteral("переподключите"),
+    QStringLiteral("Ctrl"),     QStringLiteral("Shift"),            QStringLiteral("Tab"),
+    QStringLiteral("PgUp"),     QStringLiteral("PgDown"),           QStringLiteral("Home"),
+    QStringLiteral("End"),      QStringLiteral("Strg"),             QStringLiteral("Pos"),
+    QStringLiteral("Umschalt"), QStringLiteral("Maj"),              QStringLiteral("préc"),
+    QStringLiteral("suiv"),
 };
 
 struct Language {

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+// The window from the keyboard: Ctrl+S and Ctrl+O, the tab order, and no stops on what shows nothing.
+#pragma once
+
+#include <QObject>
+
+class QMainWindow;
+namespace Ui {
+class MainThread;
+}
+
+class KeyboardAccess : public QObject {
+    Q_OBJECT
+public:
+    // The save and load keys press their buttons, so they work exactly when
+    // the buttons are enabled. Tab follows the screen: the top bar, the tabs,
+    // then the page shown (on the calibration page one pedal column after
+    // another, left to right; on the shaping page top to bottom).
+    KeyboardAccess(Ui::MainThread &form, QMainWindow *window);
+};
