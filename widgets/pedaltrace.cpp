@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QLocale>
 #include <QPaintEvent>
+#include <QPixmap>
 #include <QPainter>
 #include <QPolygon>
 
@@ -128,6 +129,7 @@ void PedalTrace::setCaptions(const QString &percent, const QString &seconds)
 {
     percentCaption = percent;
     secondsCaption = seconds;
+    renderBackground();
     update();
 }
 
@@ -173,9 +175,8 @@ QSize PedalTrace::minimumSizeHint() const
     return QSize(fm.horizontalAdvance(secondsCaption.arg(-10)) * 8, fm.height() * 6);
 }
 
-void PedalTrace::paintEvent(QPaintEvent *)
+void PedalTrace::paintBackground(QPainter &p) const
 {
-    QPainter p(this);
     p.fillRect(rect(), haloColor());
     const TraceGeometry::Layout l = plotLayout();
     const QFontMetrics fm = fontMetrics();
@@ -203,6 +204,50 @@ void PedalTrace::paintEvent(QPaintEvent *)
         p.setPen(captionColor());
         p.drawText(QRect(x - w / 2 - 1, bottom + fm.height() / 4, w + 2, fm.height()), Qt::AlignCenter, caption);
     }
+}
+
+void PedalTrace::renderBackground()
+{
+    // The lines and captions stay put while the values move past them; drawn
+    // once here, each frame only copies them (their text took half a frame).
+    const qreal ratio = devicePixelRatioF();
+    background = QPixmap(size() * ratio);
+    background.setDevicePixelRatio(ratio);
+    if (background.isNull())
+        return;
+    QPainter p(&background);
+    paintBackground(p);
+}
+
+void PedalTrace::resizeEvent(QResizeEvent *event)
+{
+    renderBackground();
+    QWidget::resizeEvent(event);
+}
+
+void PedalTrace::changeEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::LocaleChange:
+        renderBackground();
+        break;
+    default:
+        break;
+    }
+    QWidget::changeEvent(event);
+}
+
+void PedalTrace::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    if (!background.isNull() && background.size() == size() * devicePixelRatioF()
+        && background.devicePixelRatio() == devicePixelRatioF())
+        p.drawPixmap(0, 0, background);
+    else
+        paintBackground(p);
+    const TraceGeometry::Layout l = plotLayout();
 
     // Crisp one-pixel steps, so a single report's peak lands on its own row.
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -215,8 +260,12 @@ void PedalTrace::paintEvent(QPaintEvent *)
             p.drawPolyline(envelope(raw, pedal, newestMs, l));
         }
     }
+    // Two pixels wide as two one-pixel lines a row apart: a wider pen goes
+    // through Qt's path stroker, several times the cost of the whole frame.
     for (int pedal = 0; pedal < 3; ++pedal) {
-        p.setPen(QPen(outputColor(pedal), 2));
-        p.drawPolyline(envelope(outputs, pedal, newestMs, l));
+        const QPolygon line = envelope(outputs, pedal, newestMs, l);
+        p.setPen(QPen(outputColor(pedal), 1));
+        p.drawPolyline(line);
+        p.drawPolyline(line.translated(0, -1));
     }
 }

@@ -3,6 +3,7 @@
 // A strip chart of the last ten seconds of the three pedals' outputs and, when switched on, their raw sensors.
 
 #include <QColor>
+#include <QPixmap>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -14,6 +15,8 @@
 // stab of a pedal shows its true peak: each pixel column draws the lowest and
 // highest value that fell into it. New values repaint at most once a display
 // frame, and only while the widget is visible.
+class QPainter;
+
 class PedalTrace : public QWidget {
     Q_OBJECT
 
@@ -56,12 +59,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
     void took(qint64 timeMs);
     void frame();
+    void paintBackground(QPainter &p) const;
+    void renderBackground();
 
     TraceRing outputs{Capacity};
     TraceRing raw{Capacity};
@@ -72,4 +79,6 @@ private:
     QString percentCaption = QStringLiteral("%1 %");
     QString secondsCaption = QStringLiteral("%1 s");
     QTimer frameTimer;
+    // The lines and captions for the current size, font and captions.
+    QPixmap background;
 };
