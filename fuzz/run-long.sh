@@ -21,3 +21,4 @@ for target in "${FUZZ_TARGETS[@]}"; do
     -artifact_prefix=build/fuzz/artifacts/ "$work" "fuzz/corpus/${target#fuzz_}"
 done
 echo "fuzz: done; new crashes (if any) are in build/fuzz/artifacts/"
+[ $# -gt 0 ] || fuzz/soak-long.sh "$SECONDS_EACH"   # the window soak as long, unless targets were named

@@ -5,6 +5,7 @@
 // never a mixture or zeros, and the window shows what the unit holds.
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -19,6 +20,7 @@
 #include "tests/support/patience.h"
 #include "tests/support/shownrecord.h"
 #include "tests/support/windowfixture.h"
+#include "ui/calibrationdialog.h"
 #include "ui/unitrecord.h"
 
 namespace {
@@ -467,6 +469,60 @@ private slots:
         QCOMPARE(unit->writesTaken(), 1u);
         disconnect(&record, nullptr, this, nullptr);
         expectEditLands(second);
+    }
+
+    // The unit sends its record of its own and the worker reads it whole
+    // while the window's thread is held; then a click is handled, its write
+    // goes through. That record is older than the edit: once the unit has
+    // taken the edit, the window must show the edit, not the older record.
+    void readBackReadBeforeAnEditArrivesAfterIt()
+    {
+        auto unit = std::make_shared<SimulatedPedalUnit>();
+        unit->setConfig(storedRecord());
+        QVERIFY(f->startWithUnit(unit));
+        unit->clearHostReports();
+        unit->sendConfig();
+        QVERIFY(holdWindowUntil([&] { return unit->hostCodeCount(HOST_ACK_BLOCK3) >= 1; }));
+        const size_t beats = unit->hostCodeCount(HOST_HEARTBEAT);
+        QVERIFY(holdWindowUntil([&] { return unit->hostCodeCount(HOST_HEARTBEAT) > beats; }));
+        edit();
+
+        QTRY_COMPARE_WITH_TIMEOUT(unit->writesTaken(), 1u, Patience);
+        QVERIFY(samePayload(unit->config(), editedRecord()));
+        QVERIFY2(endsEditableShowing(editedRecord()), qPrintable(whyNotShown(editedRecord())));
+    }
+
+    // A calibration under way is abandoned when the unit reconnects while the
+    // window's thread is held; the pedal goes past the travel seen so far once
+    // the new connection's record is in. The pins the dialog would have set
+    // must not stay on the axis.
+    void calibrationAbandonedByAReconnect()
+    {
+        auto unit = std::make_shared<SimulatedPedalUnit>();
+        unit->setConfig(storedRecord());
+        unit->setPedals(1500, 1500, 1500);
+        QVERIFY(f->startWithUnit(unit));
+        f->window->setCalibrationCaptureTime(600000);
+        f->button("pushButton_gs_calibrate")->click();
+        QPointer<CalibrationDialog> dialog = f->window->findChild<CalibrationDialog *>();
+        QVERIFY(dialog);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->capturing(), Patience);
+        for (const uint16_t raw : {uint16_t(1000), uint16_t(3000)}) {
+            unit->setPedals(raw, 1500, 1500);
+            QTRY_VERIFY_WITH_TIMEOUT(dialog->hasSamples() && dialog->lowestRaw() <= raw && raw <= dialog->highestRaw(),
+                                     Patience);
+        }
+        // The axis shows the pins proposed so far.
+        QVERIFY(f->axis("widget_axis_gas")->lowPin() != storedRecord().gas_low);
+
+        QVERIFY(reconnectWhileTheWindowIsHeld(*unit));
+        // Past the travel seen, reported after the new connection's record.
+        unit->setPedals(3900, 1500, 1500);
+        const size_t beats = unit->hostCodeCount(HOST_HEARTBEAT);
+        QVERIFY(holdWindowUntil([&] { return unit->hostCodeCount(HOST_HEARTBEAT) > beats; }));
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog, Patience);
+        QVERIFY2(endsEditableShowing(storedRecord()), qPrintable(whyNotShown(storedRecord())));
+        QCOMPARE(unit->writesTaken(), 0u);
     }
 
     // The window closed at once after an edit.
