@@ -3,8 +3,11 @@
 #include "ui/languagebar.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QIcon>
+#include <QLocale>
 #include <QPushButton>
+#include <QStyle>
 
 #include "ui/languages.h"
 
@@ -24,6 +27,33 @@ LanguageBar::LanguageBar(QWidget *topBarParent, QBoxLayout *topBar) : QObject(to
         }
         insertAt = topBar->indexOf(button) + 1;
         button->setToolTip(QString::fromUtf8(row.endonym));
+        // Flags large enough to tell apart (the form's are 16 px).
+        button->setIconSize(QSize(FlagSize, FlagSize));
+        button->setProperty("language", true);
         connect(button, &QPushButton::clicked, this, [this, code] { emit languagePicked(code); });
+        buttons.push_back({code, button});
     }
+    topBarParent->installEventFilter(this);
+    markCurrent();
+}
+
+void LanguageBar::markCurrent()
+{
+    // The window sets the default locale to the language it shows.
+    const QString current = QLocale().name().section(QLatin1Char('_'), 0, 0);
+    for (const auto &entry : buttons) {
+        const bool isCurrent = entry.first == current;
+        if (entry.second->property("current").toBool() == isCurrent)
+            continue;
+        entry.second->setProperty("current", isCurrent);
+        entry.second->style()->unpolish(entry.second);
+        entry.second->style()->polish(entry.second);
+    }
+}
+
+bool LanguageBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        markCurrent();
+    return QObject::eventFilter(watched, event);
 }

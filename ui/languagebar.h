@@ -6,7 +6,11 @@
 #include <QObject>
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 class QBoxLayout;
+class QPushButton;
 class QWidget;
 
 class LanguageBar : public QObject {
@@ -16,6 +20,17 @@ public:
     // form has no button for gets one, in the table's order.
     LanguageBar(QWidget *topBarParent, QBoxLayout *topBar);
 
+    static constexpr int FlagSize = 24;
+
 signals:
     void languagePicked(const QString &code);
+
+protected:
+    // The flag of the language shown is marked (a property the sheet draws).
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void markCurrent();
+
+    std::vector<std::pair<QString, QPushButton *>> buttons;
 };

@@ -48,11 +48,33 @@ QString Legibility::sheet()
     // only marked, not lit. The form marks the smoothing buttons; one rule in
     // the application's sheet styles all nine, where a sheet of each button's
     // own would restyle each of them on its own.
-    return QStringLiteral("QPushButton[smoothing=\"true\"]:checked { background-color: %1; color: %2;"
-                          " border: 1px solid %3; }"
-                          "QPushButton[smoothing=\"true\"]:checked:disabled { background-color: %3; color: %4; }")
-        .arg(highlightColor().name(), haloColor().name(), accentColor().name(),
-             QStringLiteral("#9da9b5")); // the dark sheet's disabled text
+    const QString smoothing =
+        QStringLiteral("QPushButton[smoothing=\"true\"]:checked { background-color: %1; color: %2;"
+                       " border: 1px solid %3; }"
+                       "QPushButton[smoothing=\"true\"]:checked:disabled { background-color: %3; color: %4; }")
+            .arg(highlightColor().name(), haloColor().name(), accentColor().name(),
+                 QStringLiteral("#9da9b5")); // the dark sheet's disabled text
+    // A disabled button has the same face as an enabled one in the dark
+    // sheet; a darker face and text tell them apart.
+    const QString disabled = QStringLiteral("QPushButton:disabled { background-color: #2b3642; color: #7f8c99; }");
+    // The dark sheet shows the focus by a border of 1.6:1 or none at all. A
+    // ring of the sheet's text colour (6:1 against a button, 12:1 against the
+    // background) takes the place of the padding, so nothing moves; on the
+    // lit smoothing button the ring is dark.
+    const QString focus = QStringLiteral(
+        "QPushButton:focus { border: 2px solid #e0e1e3; padding: 0px; }"
+        "QPushButton[smoothing=\"true\"]:checked:focus { border: 2px solid %1; padding: 1px; }"
+        "QCheckBox::indicator:focus { border: 1px solid #e0e1e3; width: 12px; height: 12px; }"
+        "QComboBox:focus { border: 1px solid #e0e1e3; }"
+        "QTabBar::tab:top:focus { border: 2px solid #e0e1e3; border-bottom: 3px solid #259ae9;"
+        " padding-left: 2px; padding-right: 2px; padding-top: 0px; }")
+                              .arg(haloColor().name());
+    // The flag of the language in use is underlined.
+    const QString flags = QStringLiteral(
+        "QPushButton[language=\"true\"] { border-bottom: 2px solid transparent; padding: 0px; min-width: 24px; max-width: 24px; }"
+        "QPushButton[language=\"true\"][current=\"true\"] { border-bottom: 2px solid #259ae9; }"
+        "QPushButton[language=\"true\"]:focus { border: 1px solid #e0e1e3; border-bottom: 2px solid #e0e1e3; }");
+    return smoothing + disabled + focus + flags;
 }
 
 Legibility::Legibility(Ui::MainThread &form) : ui(form)

@@ -52,7 +52,7 @@ struct AxisDefaults {
 
 void setUpAxis(AxisCalibrationWidget *axis, const AxisDefaults &d)
 {
-    axis->setBarColor(accentColor());
+    axis->setBarColor(barFillColor());
     axis->setHorizontal(false);
     axis->setBarOffset(10);
     axis->setPins(d.low, d.high);

@@ -57,7 +57,7 @@ void drawRingedCaption(QPainter &painter, const QTextLayout &caption, const QCol
 AxisCalibrationWidget::AxisCalibrationWidget(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::AxisCalibrationWidget)
-    , zoneColor(accentColor())
+    , zoneColor(barFillColor())
     , deadZoneColor(Qt::lightGray)
     , pinHoverColor(Qt::black)
     , pinDragColor(Qt::lightGray)
@@ -78,8 +78,8 @@ AxisCalibrationWidget::AxisCalibrationWidget(QWidget *parent)
     retranslateKeys();
     lowPinPos = static_cast<quint16>(margin);
     highPinPos = static_cast<quint16>(valueAxisLength() - margin);
-    lowPinColor = accentColor();
-    highPinColor = accentColor();
+    lowPinColor = pinRestColor();
+    highPinColor = pinRestColor();
     draggingLow = false;
     draggingHigh = false;
 }
@@ -373,8 +373,8 @@ void AxisCalibrationWidget::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint at = pointerPixel(event);
     const int c = pointerCoordinate(at, horizontal);
-    lowPinColor = withinHitRange(c, lowPinPos, pinHitRange) ? pinHoverColor : accentColor();
-    highPinColor = withinHitRange(c, highPinPos, pinHitRange) ? pinHoverColor : accentColor();
+    lowPinColor = withinHitRange(c, lowPinPos, pinHitRange) ? pinHoverColor : pinRestColor();
+    highPinColor = withinHitRange(c, highPinPos, pinHitRange) ? pinHoverColor : pinRestColor();
     if (event->buttons() & Qt::LeftButton) {
         movePins(at.x(), at.y());
         emit PinMoved();
@@ -486,8 +486,8 @@ void AxisCalibrationWidget::noteLiveChange()
 
 void AxisCalibrationWidget::leaveEvent(QEvent *)
 {
-    lowPinColor = accentColor();
-    highPinColor = accentColor();
+    lowPinColor = pinRestColor();
+    highPinColor = pinRestColor();
     update();
 }
 
@@ -535,8 +535,10 @@ void AxisCalibrationWidget::paintEvent(QPaintEvent *event)
 
     const QLineF gradientLine = layout.outputGradientLine();
     QLinearGradient gradient(gradientLine.p1(), gradientLine.p2());
-    gradient.setColorAt(0.0, barColor);
-    gradient.setColorAt(1.0, Qt::black);
+    // Light at both ends, so that the fill stands out from the empty strip
+    // by 3:1 or more (a gradient to black did by 1.2:1).
+    gradient.setColorAt(0.0, barColor.lighter(120));
+    gradient.setColorAt(1.0, barColor);
     painter.setPen(barColor);
     painter.setBrush(gradient);
     const QRect bar = layout.outputBar(outputValue);

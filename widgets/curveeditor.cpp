@@ -17,9 +17,13 @@
 using namespace CurveGeometry;
 
 namespace {
-// Every other grid line of the editor: a step darker than the rest, still
-// 3.6:1 against the dark background (black would vanish there).
-QColor visibleGridAccent() { return QColor(0x6c, 0x7a, 0x88); }
+// The scale's and the knob values' texts: 6.6:1 against the background.
+QColor scaleTextColor() { return QColor(0x9d, 0xa9, 0xb5); }
+
+QString percentText(int value)
+{
+    return QString::number(value) + QLatin1Char('%');
+}
 } // namespace
 
 CurveEditor::CurveEditor(QWidget *parent)
@@ -29,9 +33,9 @@ CurveEditor::CurveEditor(QWidget *parent)
     // Marks light enough to see on the dark background.
     , knobHoverColor(highlightColor())
     , knobDragColor(Qt::white)
-    , curveColor(accentColor())
-    , gridAccentColor(visibleGridAccent())
-    , frameColor(Qt::lightGray)
+    , curveColor(highlightColor())
+    , gridAccentColor(::gridAccentColor())
+    , frameColor(::gridAccentColor())
 {
     AccessibleCurve::install();
     ui->setupUi(this);
@@ -77,8 +81,8 @@ void CurveEditor::setReadOnly(bool readOnly)
     // profile box; it takes no focus and has no keys to tell of.
     setFocusPolicy(editable ? Qt::StrongFocus : Qt::NoFocus);
     retranslateKeys();
-    curveColor = accentColor();
-    gridAccentColor = visibleGridAccent();
+    curveColor = highlightColor();
+    gridAccentColor = ::gridAccentColor();
     update();
 }
 
@@ -171,9 +175,10 @@ QVector<QPoint> CurveEditor::markerCentres() const
 
 QVector<QRect> CurveEditor::markerLabels(const QVector<QPoint> &centres) const
 {
-    // Pedals at the same spot would write their names over each other; a
-    // later label steps below the ones it would cover, or above them where
-    // there is no room below.
+    // A label goes where it covers no knob, no other pedal's dot or label
+    // and stays inside the widget: beside its dot, else above or below it.
+    // Where no such place is left, a later label steps below the ones it
+    // would cover, or above them where there is no room below.
     const Layout l{knobSize, plotWidth, plotHeight};
     QVector<QRect> labels(markers.size());
     auto covers = [&](int upTo, const QRect &r) {
@@ -183,10 +188,32 @@ QVector<QRect> CurveEditor::markerLabels(const QVector<QPoint> &centres) const
         }
         return -1;
     };
+    auto clear = [&](int i, const QRect &r) {
+        if (!rect().contains(r) || covers(i, r) >= 0)
+            return false;
+        for (int j = 0; j < markers.size(); ++j)
+            if (j != i && markers[j].shown && markerDot(centres[j], l).intersects(r))
+                return false;
+        if (l.knobSize > 1)
+            for (const Knob &knob : knobs)
+                if (knob.rect.intersects(r))
+                    return false;
+        return true;
+    };
     for (int i = 0; i < markers.size(); ++i) {
         if (!markers[i].shown)
             continue;
         const QRect first = markerLabel(centres[i], markerTextSizes[i], width(), l);
+        bool placed = false;
+        for (const QRect &candidate : markerLabelPlaces(centres[i], markerTextSizes[i], l)) {
+            if (clear(i, candidate)) {
+                labels[i] = candidate;
+                placed = true;
+                break;
+            }
+        }
+        if (placed)
+            continue;
         QRect r = first;
         for (int j = covers(i, r); j >= 0; j = covers(i, r))
             r.moveTop(labels[j].bottom() + 1);
@@ -264,7 +291,7 @@ void CurveEditor::mousePressEvent(QMouseEvent *event)
 void CurveEditor::mouseReleaseEvent(QMouseEvent *)
 {
     if (!editable) {
-        frameColor = Qt::lightGray;
+        frameColor = ::gridAccentColor();
         update();
         return;
     }
@@ -376,13 +403,52 @@ void CurveEditor::paintFocusRing(QPainter &painter) const
     FocusRing::draw(painter, knobFocusRing(knobs[selectedKnob].rect));
 }
 
+void CurveEditor::paintScaleMarks(QPainter &painter, const Layout &l) const
+{
+    // 0, 50 and 100 % of the output up the left edge, inside the plot; of
+    // the input along the bottom, under it.
+    painter.save();
+    painter.setFont(scaleFont());
+    painter.setPen(scaleTextColor());
+    for (const ScaleMark &mark : scaleMarks(l, QFontMetrics(painter.font())))
+        painter.drawText(mark.box, mark.alignment, percentText(mark.percent));
+    painter.restore();
+}
+
+void CurveEditor::paintKnobValue(QPainter &painter, const Layout &l) const
+{
+    // The knob under the pointer, or dragged: its input and output in percent.
+    for (int i = 0; i < CURVE_KNOTS; ++i) {
+        if (!editable || knobs[i].color == knobColor)
+            continue;
+        const QString text = percentText(knotInputPercent(i)) + QStringLiteral(" \u2192 ")
+                             + percentText(percentOfScale(knobs[i].value));
+        const QFontMetrics metrics(font());
+        const QRect box = knobValueBox(knobs[i].rect, metrics.size(Qt::TextSingleLine, text) + QSize(6, 2),
+                                       size(), l);
+        painter.fillRect(box, haloColor());
+        painter.setPen(Qt::white);
+        painter.drawText(box, Qt::AlignCenter, text);
+        return;
+    }
+}
+
+QFont CurveEditor::scaleFont() const
+{
+    QFont small = font();
+    small.setPixelSize(qMax(8, QFontInfo(font()).pixelSize() * 4 / 5));
+    return small;
+}
+
 void CurveEditor::paintEvent(QPaintEvent *)
 {
     const Layout l{knobSize, plotWidth, plotHeight};
     const int K = l.knobSize, P = l.plotWidth, Q = l.plotHeight;
 
     QPainter painter(this);
-    painter.setPen(Qt::lightGray);
+    // The grid is dark and the curve light, so that the curve stands out from
+    // both the grid and the background by 3:1 or more.
+    painter.setPen(gridColor());
 
     const int rows = editable ? 9 : 4;
     QVector<QLine> rowLines;
@@ -396,35 +462,16 @@ void CurveEditor::paintEvent(QPaintEvent *)
     for (int i = 1; i <= columns; ++i) {
         const int x = gridColumnX(i, columns, l);
         const QLine line(x, K, x, Q + K);
-        painter.setPen(Qt::lightGray);
+        painter.setPen(editable && i % 2 == 0 ? gridAccentColor : gridColor());
         painter.drawLines(&line, 1);
-        if (editable && i % 2 == 0) {
-            painter.setPen(gridAccentColor);
-            painter.drawLines(&line, 1);
-        }
     }
 
-    painter.setPen(Qt::lightGray);
+    painter.setPen(gridAccentColor);
     const QLine axis(K, K, K, Q + K);
     painter.drawLines(&axis, 1);
 
-    painter.setPen(Qt::gray);
-    for (const Knob &knob : knobs) {
-        painter.setBrush(QBrush(knob.color, Qt::SolidPattern));
-        painter.drawEllipse(knob.rect);
-        painter.setBrush(QBrush(Qt::lightGray, Qt::SolidPattern));
-        const QPoint centreTopLeft(knob.rect.left() + K / 4, knob.rect.top() + K / 4);
-        painter.drawEllipse(QRect(centreTopLeft, centreTopLeft + QPoint(K / 2 - 1, K / 2 - 1)));
-    }
-
-    painter.setPen(curveColor);
-    QVector<QPoint> curve;
-    curve.reserve((CURVE_KNOTS - 1) * 256);
-    for (int j = 0; j + 1 < CURVE_KNOTS; ++j) {
-        for (int f = 0; f < 256; ++f)
-            curve.append(curvePoint(knobs[j].position, knobs[j + 1].position, f, l));
-    }
-    painter.drawPoints(curve.constData(), curve.size());
+    if (editable)
+        paintScaleMarks(painter, l);
 
     if (!editable) {
         painter.setPen(frameColor);
@@ -432,6 +479,32 @@ void CurveEditor::paintEvent(QPaintEvent *)
                                QLine(P + K, K, P + K, Q + K)};
         painter.drawLines(frame, 4);
     }
+
+    // A solid line from knob centre to knob centre, under the knobs.
+    QVector<QPoint> curve;
+    curve.reserve(CURVE_KNOTS);
+    for (const Knob &knob : knobs)
+        curve.append(curvePoint(knob.position, knob.position, 0, l));
+    painter.setPen(QPen(curveColor, editable ? 2 : 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(curve.constData(), curve.size());
+
+    // Each knob a disc with a light rim, apart from the line it sits on (the
+    // previews' single-pixel knobs are the line itself).
+    for (const Knob &knob : knobs) {
+        if (K <= 1)
+            break;
+        const bool marked = knob.color != knobColor;
+        painter.setPen(QPen(marked ? QColor(Qt::white) : highlightColor(), 2));
+        painter.setBrush(QBrush(knob.color, Qt::SolidPattern));
+        painter.drawEllipse(knob.rect.adjusted(1, 1, -1, -1));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QBrush(Qt::lightGray, Qt::SolidPattern));
+        const QPoint centreTopLeft(knob.rect.left() + K / 4 + 1, knob.rect.top() + K / 4 + 1);
+        painter.drawEllipse(QRect(centreTopLeft, centreTopLeft + QPoint(K / 2 - 3, K / 2 - 3)));
+    }
+    painter.setBrush(Qt::NoBrush);
+
+    paintKnobValue(painter, l);
 
     paintMarkers(painter);
     paintFocusRing(painter);

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "device/scale.h"
+#include "widgets/curvegeometry.h"
 #include "widgets/keysteps.h"
 
 class QPainter;
@@ -100,6 +101,9 @@ private:
     QVector<QRect> markerLabels(const QVector<QPoint> &centres) const;
     QVector<QPoint> markerCentres() const;
     void paintMarkers(QPainter &painter) const;
+    void paintScaleMarks(QPainter &painter, const CurveGeometry::Layout &l) const;
+    void paintKnobValue(QPainter &painter, const CurveGeometry::Layout &l) const;
+    QFont scaleFont() const;
     // A key's move of a knob, within 0..FULL_SCALE; emits knob_moved when it moves.
     void moveKnob(int index, const KeySteps::Move &move);
     void selectKnob(int index);

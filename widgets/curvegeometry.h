@@ -3,9 +3,11 @@
 // Layout arithmetic of the response-curve editor, shared by painting, mouse
 // handling and the tests. Divisions truncate toward zero throughout.
 
+#include <QFontMetrics>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QVector>
 #include <QtGlobal>
 
 #include "device/scale.h"
@@ -133,6 +135,77 @@ inline QRect markerLabel(const QPoint &centre, const QSize &text, int widgetWidt
     if (left + text.width() > widgetWidth)
         left = centre.x() - gap - text.width();
     return QRect(QPoint(left, centre.y() - text.height() / 2), text);
+}
+
+// A knot's input (its place across) and a level, in whole percent.
+inline int knotInputPercent(int index)
+{
+    return (index * 100 + (CURVE_KNOTS - 1) / 2) / (CURVE_KNOTS - 1);
+}
+
+inline int percentOfScale(int value)
+{
+    return (qBound(0, value, int(FULL_SCALE)) * 100 + FULL_SCALE / 2) / FULL_SCALE;
+}
+
+// A mark of the editor's scale: 0, 50 or 100 % and where its text goes.
+struct ScaleMark {
+    int percent;
+    QRect box;
+    int alignment;
+};
+
+// The output's marks up the left edge, inside the plot and right of the
+// first knob; the input's along the bottom, under the plot.
+inline QVector<ScaleMark> scaleMarks(const Layout &l, const QFontMetrics &metrics)
+{
+    const int K = l.knobSize, P = l.plotWidth, Q = l.plotHeight;
+    const int h = metrics.height();
+    const int w = metrics.horizontalAdvance(QStringLiteral("100%")) + 2;
+    // Clear of the first and last knobs' focus rings (three pixels round them).
+    const int clearOfKnob = K / 2 + 8;
+    const int left = K + clearOfKnob;
+    QVector<ScaleMark> marks;
+    marks.append({100, QRect(left, K + 1, w, h), int(Qt::AlignLeft | Qt::AlignTop)});
+    marks.append({50, QRect(left, K + Q / 2 - h, w, h), int(Qt::AlignLeft | Qt::AlignBottom)});
+    marks.append({0, QRect(left, K + Q - h, w, h), int(Qt::AlignLeft | Qt::AlignBottom)});
+    const int top = K + Q + 1;
+    const int below = qMax(h, K - 1);
+    marks.append({0, QRect(K + clearOfKnob, top, w, below), int(Qt::AlignLeft | Qt::AlignTop)});
+    marks.append({50, QRect(K + P / 2 - w / 2, top, w, below), int(Qt::AlignHCenter | Qt::AlignTop)});
+    marks.append({100, QRect(K + P - clearOfKnob - w, top, w, below), int(Qt::AlignRight | Qt::AlignTop)});
+    return marks;
+}
+
+// Where a knob's values show: above it, or below it at the top, inside the widget.
+inline QRect knobValueBox(const QRect &knob, const QSize &text, const QSize &widget, const Layout &)
+{
+    QRect box(QPoint(), text);
+    box.moveCenter(QPoint(knob.center().x(), 0));
+    box.moveBottom(knob.top() - 2);
+    if (box.top() < 0)
+        box.moveTop(knob.bottom() + 2);
+    if (box.right() >= widget.width())
+        box.moveRight(widget.width() - 1);
+    if (box.left() < 0)
+        box.moveLeft(0);
+    return box;
+}
+
+// Where a marker's name may go, in the order tried: right of the dot, left
+// of it, then above and below it on either side.
+inline QVector<QRect> markerLabelPlaces(const QPoint &centre, const QSize &text, const Layout &l)
+{
+    const int gap = markerRadius(l) + 2;
+    const int midTop = centre.y() - text.height() / 2;
+    const int right = centre.x() + gap, left = centre.x() - gap - text.width();
+    const int above = centre.y() - gap - text.height(), below = centre.y() + gap;
+    QVector<QRect> places;
+    for (const QPoint at : {QPoint(right, midTop), QPoint(left, midTop), QPoint(right, above), QPoint(right, below),
+                            QPoint(left, above), QPoint(left, below), QPoint(centre.x() - text.width() / 2, above),
+                            QPoint(centre.x() - text.width() / 2, below)})
+        places.append(QRect(at, text));
+    return places;
 }
 
 } // namespace CurveGeometry

@@ -16,6 +16,15 @@ inline QColor highlightColor() { return QColor(0xd3, 0x8f, 0xd8); }
 // a lighter accent, 3.8:1 against the background (the accent itself is 1.7:1).
 inline QColor barFillColor() { return QColor(0xb0, 0x5b, 0xb6); }
 
+// Marks that carry a value at rest (the pins, the curve's knots' rims): a
+// light accent, 4.8:1 against the background.
+inline QColor pinRestColor() { return QColor(0xc0, 0x70, 0xc6); }
+
+// The curve editor's grid: dark enough that the curve (highlightColor) stands
+// out from its lines by 3:1, light enough to see on the background.
+inline QColor gridColor() { return QColor(0x36, 0x41, 0x4d); }
+inline QColor gridAccentColor() { return QColor(0x45, 0x53, 0x64); }
+
 // The dark style's background; texts on the bars are ringed with it so they
 // read whatever lies behind them.
 inline QColor haloColor() { return QColor(0x19, 0x23, 0x2d); }

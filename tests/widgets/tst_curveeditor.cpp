@@ -256,7 +256,7 @@ private slots:
         QCOMPARE(moved.count(), 0);
 
         TestMouse::release(&e, QPoint(knob0.x(), 50));
-        QCOMPARE(e.frameColor, QColor(Qt::lightGray));
+        QCOMPARE(e.frameColor, gridAccentColor());
         QCOMPARE(clicked.count(), 1);
     }
 
@@ -268,7 +268,7 @@ private slots:
         // K = 1, plot 148 x 118: the frame's left edge is column 1, its
         // doubled top rows 1 and 2.
         QImage img = e.grab().toImage();
-        QCOMPARE(img.pixelColor(1, 60), QColor(Qt::lightGray));
+        QCOMPARE(img.pixelColor(1, 60), gridAccentColor());
         TestMouse::press(&e, QPoint(70, 60));
         img = e.grab().toImage();
         QCOMPARE(img.pixelColor(1, 60), QColor(Qt::black));
@@ -277,18 +277,20 @@ private slots:
         QCOMPARE(img.pixelColor(149, 60), QColor(Qt::black));
         TestMouse::release(&e, QPoint(70, 60));
         img = e.grab().toImage();
-        QCOMPARE(img.pixelColor(70, 1), QColor(Qt::lightGray));
+        QCOMPARE(img.pixelColor(70, 1), gridAccentColor());
     }
 
-    void curvePassesThroughKnobCentres_data()
+    void curveRunsBetweenKnobCentres_data()
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("readOnly");
-        QTest::newRow("editor") << QSize(221, 206) << false;
+        QTest::newRow("editor") << QSize(700, 300) << false;
         QTest::newRow("preview") << QSize(150, 120) << true;
     }
 
-    void curvePassesThroughKnobCentres()
+    // A solid line from knob centre to knob centre, in the light curve
+    // colour; the editor's knobs lie over it, the previews' are the line.
+    void curveRunsBetweenKnobCentres()
     {
         QFETCH(QSize, size);
         QFETCH(bool, readOnly);
@@ -302,23 +304,39 @@ private slots:
         const QImage img = e.grab().toImage();
         const Layout l{e.knobSize, e.plotWidth, e.plotHeight};
         const int half = l.knobSize / 2;
+        const QColor curve = highlightColor();
+        auto nearCurve = [&](QPoint p) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (img.pixelColor(p + QPoint(dx, dy)) == curve)
+                        return true;
+            return false;
+        };
+        auto onAKnob = [&](QPoint p) {
+            for (const auto &k : e.knobs)
+                if (k.rect.adjusted(-1, -1, 1, 1).contains(p))
+                    return true;
+            return false;
+        };
+        int checked = 0;
         for (int j = 0; j < 15; ++j) {
-            const QPoint centre(knobX(j, l) + half, knobY(in[j], l) + half);
-            QCOMPARE(img.pixelColor(centre), accent);
+            const QPoint a(knobX(j, l), knobY(in[j], l));
+            const QPoint b(knobX(j + 1, l), knobY(in[j + 1], l));
+            // Along the segment between two knobs, off the knobs: no gaps.
+            for (int f = 8; f < 256; f += 8) {
+                const QPoint p = curvePoint(a, b, f, l);
+                if (!readOnly && onAKnob(p))
+                    continue;
+                QVERIFY2(nearCurve(p), qPrintable(QStringLiteral("segment %1 at %2/256").arg(j).arg(f)));
+                ++checked;
+            }
+            const QPoint centre = a + QPoint(half, half);
+            if (readOnly)
+                QVERIFY(nearCurve(centre));
+            else
+                QVERIFY(img.pixelColor(centre) != curve); // under the knob
         }
-        // Each segment stops one step short of the next knob, so the last
-        // knob's centre is reached to within a pixel.
-        const QPoint last(knobX(15, l) + half, knobY(in[15], l) + half);
-        const QPoint end = curvePoint(QPoint(knobX(14, l), knobY(in[14], l)),
-                                      QPoint(knobX(15, l), knobY(in[15], l)), 255, l);
-        QCOMPARE(img.pixelColor(end), accent);
-        QVERIFY(qAbs(end.x() - last.x()) <= 1 && qAbs(end.y() - last.y()) <= 1);
-        // Half way between two knobs in the preview, off the knobs.
-        if (readOnly) {
-            const QPoint a(knobX(4, l), knobY(in[4], l));
-            const QPoint b(knobX(5, l), knobY(in[5], l));
-            QCOMPARE(img.pixelColor(curvePoint(a, b, 128, l)), accent);
-        }
+        QVERIFY(checked > 100);
     }
 
     void splinePoint_data()

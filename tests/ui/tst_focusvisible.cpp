@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+// Under the dark sheet the focus shows: a push button, a lit smoothing button, the clutch box, a tab and a combo box each change by 3:1 or more along their edge when they take the focus. The flag of the language in use is marked, and disabled buttons look disabled.
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <cmath>
+
+#include "tests/support/windowfixture.h"
+
+namespace {
+double luminance(const QColor &c)
+{
+    auto channel = [](double v) {
+        v /= 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// How many pixels of the area changed by 3:1 or more between the two pictures.
+int changed(const QImage &before, const QImage &after, const QRect &area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (contrast(before.pixelColor(x, y), after.pixelColor(x, y)) >= 3)
+                ++n;
+    return n;
+}
+
+QImage look(QWidget *w)
+{
+    QCoreApplication::processEvents();
+    const QImage img = w->grab().toImage();
+    return img.devicePixelRatio() == 1 ? img : img.scaled(w->size());
+}
+} // namespace
+
+class FocusVisibleTest : public QObject {
+    Q_OBJECT
+
+private:
+    WindowFixture f;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(f.start());
+        f.ready();
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        f.button("pushButton_en")->click();
+    }
+
+    void focusShows_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("page");
+        QTest::newRow("push button") << "pushButton_save" << 0;
+        QTest::newRow("smoothing button") << "pushButton_br_ls" << 0;
+        QTest::newRow("lit smoothing button") << "pushButton_gs_hs" << 0;
+        QTest::newRow("flag") << "pushButton_de" << 0;
+        QTest::newRow("check box") << "checkBox_clutch" << 0;
+        QTest::newRow("combo box") << "comboBox_CurrProfile" << 1;
+        QTest::newRow("tab") << "qt_tabwidget_tabbar" << 0;
+    }
+    void focusShows()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, page);
+        f.child<QTabWidget>("tabWidget")->setCurrentIndex(page);
+        QWidget *w = f.window->findChild<QWidget *>(name);
+        QVERIFY(w);
+        f.window->activateWindow();
+        f.button("pushButton_load")->setFocus(Qt::TabFocusReason);
+        if (w == f.button("pushButton_load"))
+            QSKIP("the resting focus");
+        const QImage before = look(w);
+        w->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(w->hasFocus());
+        const QImage after = look(w);
+        // The edge: two pixels all round (a tab's ring is round the current tab).
+        const QRect all = w->rect();
+        const int edge = changed(before, after, all);
+        const int perimeter = 2 * (all.width() + all.height());
+        QVERIFY2(edge * 3 >= perimeter / 2,
+                 qPrintable(QStringLiteral("%1 of about %2 edge pixels changed by 3:1").arg(edge).arg(perimeter)));
+    }
+
+    void currentFlagIsMarked()
+    {
+        for (const char *language : {"de", "fi", "ru", "en"}) {
+            f.button(qPrintable(QStringLiteral("pushButton_") + QLatin1String(language)))->click();
+            QCoreApplication::processEvents();
+            for (const char *flag : languageButtons) {
+                const bool current = QByteArray(flag).endsWith(language);
+                QCOMPARE(f.button(flag)->property("current").toBool(), current);
+                QVERIFY(f.button(flag)->iconSize().width() >= 24);
+            }
+        }
+    }
+
+    void disabledLooksDisabled()
+    {
+        // Undo has nothing to undo: its face differs from an enabled button's.
+        QPushButton *undo = f.button("pushButton_undo");
+        QVERIFY(!undo->isEnabled());
+        const QImage off = look(undo);
+        const QImage on = look(f.button("pushButton_save"));
+        QVERIFY(off.pixelColor(3, off.height() / 2) != on.pixelColor(3, on.height() / 2));
+    }
+};
+
+QTEST_MAIN(FocusVisibleTest)
+#include "tst_focusvisible.moc"
