@@ -41,11 +41,10 @@ bool mayOpenNode(const char *path)
 {
     if (path[0] != '/')
         return true;
-    const int fd = ::open(path, O_RDWR | O_CLOEXEC);
-    if (fd >= 0) {
-        ::close(fd);
+    // The permission check alone (ACLs included, as uaccess sets them): an
+    // open would take the node from under a worker that holds it.
+    if (::access(path, R_OK | W_OK) == 0)
         return true;
-    }
     return errno != EACCES && errno != EPERM;
 }
 #endif

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "device/worker.h"
 
+#include <algorithm>
+
 #include "device/devicelog.h"
 
 #include <QCoreApplication>
@@ -20,8 +22,9 @@ constexpr std::chrono::milliseconds CloseGrace{1000};
 // operating system's queue of 64 is always enough to empty it, and still keeps
 // a pass finite should a link never run dry.
 constexpr int MaxReportsPerPass = 128;
-// How often the units are listed while one is open: about once a second.
-constexpr uint8_t UnitListingPasses = 100;
+// How often the units are listed while one is open. Listing walks the
+// system's device tree, so not every second.
+constexpr std::chrono::seconds UnitListingPause{5};
 
 // The protocol stays free of Qt: it records what it did, the worker logs it.
 void logEvents(const LinkEvents &events, const LinkNotices &notices)
@@ -223,6 +226,10 @@ void Worker::chooseUnit(QString path)
     if (wanted == chosenPath)
         return;
     chosenPath = wanted;
+    chosenSerial.clear();
+    for (const UnitListing &unit : listedUnits)
+        if (unit.path == wanted)
+            chosenSerial = unit.serial;
     switchRequested = true;
 }
 
@@ -232,6 +239,7 @@ void Worker::announceUnits(const std::vector<UnitListing> &units)
     choice.units = units;
     {
         std::lock_guard<std::mutex> lock(mutex);
+        listedUnits = units;
         choice.chosen = chosenPath;
     }
     if (announced && announced->units == choice.units && announced->chosen == choice.chosen)
@@ -248,23 +256,38 @@ bool Worker::openUnit()
         std::lock_guard<std::mutex> lock(mutex);
         wanted = chosenPath;
     }
+    unitMissing = false;
     bool opened = false;
     if (!wanted.empty()) {
-        opened = link->openPath(wanted);
-    } else if (units.empty()) {
-        // A link that cannot list its units has the one it opens.
+        // The chosen unit, found by its serial number where it has one (it
+        // may come back under another node), and waited for while it is
+        // not listed: another unit is never taken in its place.
+        const auto chosen = std::find_if(units.begin(), units.end(), [&](const UnitListing &unit) {
+            return unit.path == wanted || (!chosenSerial.empty() && unit.serial == chosenSerial);
+        });
+        unitMissing = chosen == units.end();
+        opened = !unitMissing && link->openPath(chosen->path);
+        if (opened && chosen->path != wanted) {
+            std::lock_guard<std::mutex> lock(mutex);
+            chosenPath = chosen->path;
+        }
+    } else if (units.size() < 2) {
+        // One unit, or a link that cannot list its units: nothing to choose.
         opened = link->open();
     } else {
+        // Several: the first that opens is the chosen one from now on.
         for (const UnitListing &unit : units) {
             if (link->openPath(unit.path)) {
                 std::lock_guard<std::mutex> lock(mutex);
                 chosenPath = unit.path;
+                chosenSerial = unit.serial;
                 opened = true;
                 break;
             }
         }
     }
     announceUnits(units);
+    nextListing = std::chrono::steady_clock::now() + UnitListingPause;
     return opened;
 }
 
@@ -293,15 +316,17 @@ void Worker::processData()
             emit putConnectedDeviceInfo(false);
         }
         // A unit plugged in beside the open one shows in the window's choice.
-        if (device && passCounter % UnitListingPasses == 0)
+        if (device && std::chrono::steady_clock::now() >= nextListing) {
+            nextListing = std::chrono::steady_clock::now() + UnitListingPause;
             announceUnits(link->listUnits());
+        }
         if (!device) {
             if (openUnit()) {
                 emit putLinkOpened(linkOpenedNow());
                 emit putConnectionState(ConnectionState::Connected, QString());
                 emit putConnectedDeviceInfo(true);
             } else {
-                const OpenFailure failure = link->lastOpenFailure();
+                const OpenFailure failure = unitMissing ? OpenFailure{} : link->lastOpenFailure();
                 openFailed(failure);
                 if (failure.kind == OpenFailure::Kind::NoAccess)
                     emit putConnectionState(ConnectionState::NoAccess, QString::fromStdString(failure.path));

@@ -114,9 +114,14 @@ private:
     uint32_t writeConnection = 0;
     // Guarded by `mutex` too: the unit chosen, and a switch to it asked for.
     std::string chosenPath;
+    std::string chosenSerial; // empty for a unit without one
+    std::vector<UnitListing> listedUnits; // as last listed
     bool switchRequested = false;
-    // What was told last; loop thread only.
+    // What was told last, and when to list again; loop thread only.
     std::optional<UnitChoice> announced;
+    std::chrono::steady_clock::time_point nextListing{};
+    bool unitMissing = false; // the chosen unit is not listed
+
     // Set under stopMutex so a pause cannot miss the wake-up; read without it.
     std::atomic<bool> stopRequested{false};
     std::mutex stopMutex;

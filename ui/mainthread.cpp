@@ -216,6 +216,7 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
     connect(worker, &Worker::putLinkOpened, record, &UnitRecord::setLinkOpened);
     connect(record, &UnitRecord::writesFor, worker, &Worker::setWriteConnection, Qt::DirectConnection);
     connect(worker, &Worker::putChangeDropped, record, &UnitRecord::noteChangeDropped);
+    connect(record, &UnitRecord::readBackWanted, worker, &Worker::requestConfig, Qt::DirectConnection);
     connect(worker, &Worker::putSensorSamples, calibration, &Calibration::takeSamples);
     connect(worker, &Worker::putUnitChoice, this, [this](const UnitChoice &choice) {
         unitChooser->showChoice(choice);

@@ -103,8 +103,11 @@ void UnitRecord::noteChangeDropped()
     // again once the unit's record is back.
     history.stepBack();
     keepHistoryOnReadBack = true;
-    // Nothing is edited until the unit has said again what it holds.
+    // Nothing is edited until the unit has said again what it holds. Its
+    // record may have come already, before the news of the drop did, so it
+    // is asked for once more.
     setState(Editing::WaitingForUnit, Notice::ChangeNotDelivered);
+    emit readBackWanted();
 }
 
 void UnitRecord::showRecord(const config_report_ &record)

@@ -105,6 +105,9 @@ signals:
     // The connection whose record is in, the one every later send is for
     // (the worker refuses a send for another); connected directly to the worker.
     void writesFor(quint32 connection);
+    // What the unit holds is in doubt (a change was dropped): its record is
+    // to be read again; connected directly to the worker.
+    void readBackWanted();
 
 private:
     void applyEdit(const config_report_ &next);

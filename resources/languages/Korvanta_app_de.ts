@@ -432,11 +432,11 @@ An die Pedale senden?</translation>
     </message>
     <message>
         <source>Какой комплект педалей настраивать</source>
-        <translation>Welcher Pedalsatz eingestellt wird</translation>
+        <translation>Welcher Satz Pedale eingestellt wird</translation>
     </message>
     <message>
         <source>Комплект педалей</source>
-        <translation>Pedalsatz</translation>
+        <translation>Satz Pedale</translation>
     </message>
     <message>
         <source>Педали: %1</source>
