@@ -174,11 +174,11 @@ void CalibrationDialog::showState()
     const CalibratedPins pins = result();
     // What to do now, for this pedal.
     if (!finished)
-        instruction->setText(tr("%1: отпустите педаль, нажмите её до упора и снова отпустите.").arg(pedal));
+        instruction->setText(tr("%1: отпустите педаль, нажмите её до упора и снова отпустите").arg(pedal));
     else if (pins.accepted)
         instruction->setText(tr("%1: ход записан. Примените новые пределы или повторите калибровку.").arg(pedal));
     else
-        instruction->setText(tr("%1: ход не записан.").arg(pedal));
+        instruction->setText(tr("%1: ход не записан").arg(pedal));
     const QString none = QStringLiteral("–");
     range->setText(tr("Наименьшее значение датчика: %1").arg(sampled ? QString::number(lowest) : none)
                    + QLatin1Char('\n')
@@ -186,9 +186,9 @@ void CalibrationDialog::showState()
     if (!finished)
         outcome->clear();
     else if (pins.accepted)
-        outcome->setText(tr("Новые пределы: от %1 до %2.").arg(pins.low).arg(pins.high));
+        outcome->setText(tr("Новые пределы: от %1 до %2").arg(pins.low).arg(pins.high));
     else
-        outcome->setText(tr("Педаль не двигалась: её ход меньше %1 % диапазона датчика. Повторите калибровку.")
+        outcome->setText(tr("Педаль не двигалась: её ход меньше %1% диапазона датчика. Повторите калибровку.")
                              .arg(MinimumSpanPercent));
     showCountdown();
 

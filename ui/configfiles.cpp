@@ -56,8 +56,11 @@ QString refusalText(const ConfigFileCheck &check)
 QString outOfRangeText(const ConfigFileCheck &check)
 {
     QStringList lines;
-    for (const ConfigValueOutOfRange &v : check.outOfRange)
-        lines << T::tr("%1: %2 (не более %3)").arg(fieldName(v)).arg(v.value).arg(v.limit);
+    for (const ConfigValueOutOfRange &v : check.outOfRange) {
+        // Profiles as the window numbers them, 1 to 3.
+        const int shift = v.kind == ConfigValueOutOfRange::Kind::Profile ? 1 : 0;
+        lines << T::tr("%1: %2 (не более %3)").arg(fieldName(v)).arg(v.value + shift).arg(v.limit + shift);
+    }
     return T::tr("В файле есть значения, которые педали не принимают:\n%1\nВсё равно отправить файл в педали?")
         .arg(lines.join(QLatin1Char('\n')));
 }

@@ -581,8 +581,8 @@ An die Pedale senden?</translation>
         <translation>Kalibrierung: %1</translation>
     </message>
     <message>
-        <source>%1: отпустите педаль, нажмите её до упора и снова отпустите.</source>
-        <translation>%1: Lassen Sie das Pedal los, treten Sie es ganz durch und lassen Sie es wieder los.</translation>
+        <source>%1: отпустите педаль, нажмите её до упора и снова отпустите</source>
+        <translation>%1: Lassen Sie das Pedal los, treten Sie es ganz durch und lassen Sie es wieder los</translation>
     </message>
     <message>
         <source>Осталось %1 с</source>
@@ -597,12 +597,12 @@ An die Pedale senden?</translation>
         <translation>Größter Sensorwert: %1</translation>
     </message>
     <message>
-        <source>Новые пределы: от %1 до %2.</source>
-        <translation>Neuer Bereich: von %1 bis %2.</translation>
+        <source>Новые пределы: от %1 до %2</source>
+        <translation>Neuer Bereich: von %1 bis %2</translation>
     </message>
     <message>
-        <source>Педаль не двигалась: её ход меньше %1 % диапазона датчика. Повторите калибровку.</source>
-        <translation>Das Pedal hat sich nicht bewegt: Sein Weg ist kleiner als %1 % des Sensorbereichs. Kalibrieren Sie erneut.</translation>
+        <source>Педаль не двигалась: её ход меньше %1% диапазона датчика. Повторите калибровку.</source>
+        <translation>Das Pedal hat sich nicht bewegt: Sein Weg ist kleiner als %1% des Sensorbereichs. Kalibrieren Sie erneut.</translation>
     </message>
     <message>
         <source>Остановить</source>
@@ -625,8 +625,8 @@ An die Pedale senden?</translation>
         <translation>%1: Bewegung erfasst. Übernehmen Sie den neuen Bereich oder wiederholen Sie die Kalibrierung.</translation>
     </message>
     <message>
-        <source>%1: ход не записан.</source>
-        <translation>%1: keine Bewegung erfasst.</translation>
+        <source>%1: ход не записан</source>
+        <translation>%1: keine Bewegung erfasst</translation>
     </message>
     <message>
         <source>Оставшееся время</source>

@@ -582,8 +582,8 @@ Send it to the pedals?</translation>
         <translation>Calibration: %1</translation>
     </message>
     <message>
-        <source>%1: отпустите педаль, нажмите её до упора и снова отпустите.</source>
-        <translation>%1: release the pedal, press it all the way down and release it again.</translation>
+        <source>%1: отпустите педаль, нажмите её до упора и снова отпустите</source>
+        <translation>%1: release the pedal, press it all the way down and release it again</translation>
     </message>
     <message>
         <source>Осталось %1 с</source>
@@ -598,12 +598,12 @@ Send it to the pedals?</translation>
         <translation>Highest sensor value: %1</translation>
     </message>
     <message>
-        <source>Новые пределы: от %1 до %2.</source>
-        <translation>New range: from %1 to %2.</translation>
+        <source>Новые пределы: от %1 до %2</source>
+        <translation>New range: from %1 to %2</translation>
     </message>
     <message>
-        <source>Педаль не двигалась: её ход меньше %1 % диапазона датчика. Повторите калибровку.</source>
-        <translation>The pedal did not move: its travel is less than %1 % of the sensor range. Calibrate again.</translation>
+        <source>Педаль не двигалась: её ход меньше %1% диапазона датчика. Повторите калибровку.</source>
+        <translation>The pedal did not move: its travel is less than %1% of the sensor range. Calibrate again.</translation>
     </message>
     <message>
         <source>Остановить</source>
@@ -626,8 +626,8 @@ Send it to the pedals?</translation>
         <translation>%1: travel captured. Apply the new range or repeat the calibration.</translation>
     </message>
     <message>
-        <source>%1: ход не записан.</source>
-        <translation>%1: no travel captured.</translation>
+        <source>%1: ход не записан</source>
+        <translation>%1: no travel captured</translation>
     </message>
     <message>
         <source>Оставшееся время</source>

@@ -581,8 +581,8 @@ Lähetetäänkö se polkimille?</translation>
         <translation>Kalibrointi: %1</translation>
     </message>
     <message>
-        <source>%1: отпустите педаль, нажмите её до упора и снова отпустите.</source>
-        <translation>%1: vapauta poljin, paina se pohjaan ja vapauta se uudelleen.</translation>
+        <source>%1: отпустите педаль, нажмите её до упора и снова отпустите</source>
+        <translation>%1: vapauta poljin, paina se pohjaan ja vapauta se uudelleen</translation>
     </message>
     <message>
         <source>Осталось %1 с</source>
@@ -597,12 +597,12 @@ Lähetetäänkö se polkimille?</translation>
         <translation>Anturin suurin arvo: %1</translation>
     </message>
     <message>
-        <source>Новые пределы: от %1 до %2.</source>
-        <translation>Uusi alue: %1–%2.</translation>
+        <source>Новые пределы: от %1 до %2</source>
+        <translation>Uusi alue: %1–%2</translation>
     </message>
     <message>
-        <source>Педаль не двигалась: её ход меньше %1 % диапазона датчика. Повторите калибровку.</source>
-        <translation>Poljin ei liikkunut: sen liike on alle %1 % anturin alueesta. Kalibroi uudelleen.</translation>
+        <source>Педаль не двигалась: её ход меньше %1% диапазона датчика. Повторите калибровку.</source>
+        <translation>Poljin ei liikkunut: sen liike on alle %1% anturin alueesta. Kalibroi uudelleen.</translation>
     </message>
     <message>
         <source>Остановить</source>
@@ -625,8 +625,8 @@ Lähetetäänkö se polkimille?</translation>
         <translation>%1: liike tallennettu. Ota uusi alue käyttöön tai toista kalibrointi.</translation>
     </message>
     <message>
-        <source>%1: ход не записан.</source>
-        <translation>%1: liikettä ei tallennettu.</translation>
+        <source>%1: ход не записан</source>
+        <translation>%1: liikettä ei tallennettu</translation>
     </message>
     <message>
         <source>Оставшееся время</source>

@@ -581,8 +581,8 @@ L&apos;envoyer aux pédales ?</translation>
         <translation>Calibrage : %1</translation>
     </message>
     <message>
-        <source>%1: отпустите педаль, нажмите её до упора и снова отпустите.</source>
-        <translation>%1 : relâchez la pédale, enfoncez-la à fond, puis relâchez-la.</translation>
+        <source>%1: отпустите педаль, нажмите её до упора и снова отпустите</source>
+        <translation>%1 : relâchez la pédale, enfoncez-la à fond, puis relâchez-la</translation>
     </message>
     <message>
         <source>Осталось %1 с</source>
@@ -597,12 +597,12 @@ L&apos;envoyer aux pédales ?</translation>
         <translation>Valeur maximale du capteur : %1</translation>
     </message>
     <message>
-        <source>Новые пределы: от %1 до %2.</source>
-        <translation>Nouvelle plage : de %1 à %2.</translation>
+        <source>Новые пределы: от %1 до %2</source>
+        <translation>Nouvelle plage : de %1 à %2</translation>
     </message>
     <message>
-        <source>Педаль не двигалась: её ход меньше %1 % диапазона датчика. Повторите калибровку.</source>
-        <translation>La pédale n'a pas bougé : sa course est inférieure à %1 % de la plage du capteur. Recommencez le calibrage.</translation>
+        <source>Педаль не двигалась: её ход меньше %1% диапазона датчика. Повторите калибровку.</source>
+        <translation>La pédale n&apos;a pas bougé : sa course est inférieure à %1% de la plage du capteur. Recommencez le calibrage.</translation>
     </message>
     <message>
         <source>Остановить</source>
@@ -625,8 +625,8 @@ L&apos;envoyer aux pédales ?</translation>
         <translation>%1 : course enregistrée. Appliquez la nouvelle plage ou recommencez le calibrage.</translation>
     </message>
     <message>
-        <source>%1: ход не записан.</source>
-        <translation>%1 : aucune course enregistrée.</translation>
+        <source>%1: ход не записан</source>
+        <translation>%1 : aucune course enregistrée</translation>
     </message>
     <message>
         <source>Оставшееся время</source>

@@ -556,7 +556,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: отпустите педаль, нажмите её до упора и снова отпустите.</source>
+        <source>%1: отпустите педаль, нажмите её до упора и снова отпустите</source>
     </message>
     <message>
         <source>Осталось %1 с</source>
@@ -571,12 +571,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Новые пределы: от %1 до %2.</source>
-        <translation type="unfinished"></translation>
+        <source>Новые пределы: от %1 до %2</source>
     </message>
     <message>
-        <source>Педаль не двигалась: её ход меньше %1 % диапазона датчика. Повторите калибровку.</source>
-        <translation type="unfinished"></translation>
+        <source>Педаль не двигалась: её ход меньше %1% диапазона датчика. Повторите калибровку.</source>
     </message>
     <message>
         <source>Остановить</source>
@@ -596,7 +594,7 @@
         <source>%1: ход записан. Примените новые пределы или повторите калибровку.</source>
     </message>
     <message>
-        <source>%1: ход не записан.</source>
+        <source>%1: ход не записан</source>
     </message>
     <message>
         <source>Оставшееся время</source>

@@ -142,15 +142,15 @@ const Row kTable[] = {
 // The guided calibration's dialog.
 const Row kCalibrationDialogTable[] = {
     {"Калибровка: %1", {"Calibration: %1", "Kalibrierung: %1", "Calibrage : %1", "Kalibrointi: %1", S}},
-    {"%1: отпустите педаль, нажмите её до упора и снова отпустите.", {"%1: release the pedal, press it all the way down and release it again.", "%1: Lassen Sie das Pedal los, treten Sie es ganz durch und lassen Sie es wieder los.", "%1 : relâchez la pédale, enfoncez-la à fond, puis relâchez-la.", "%1: vapauta poljin, paina se pohjaan ja vapauta se uudelleen.", S}},
+    {"%1: отпустите педаль, нажмите её до упора и снова отпустите", {"%1: release the pedal, press it all the way down and release it again", "%1: Lassen Sie das Pedal los, treten Sie es ganz durch und lassen Sie es wieder los", "%1 : relâchez la pédale, enfoncez-la à fond, puis relâchez-la", "%1: vapauta poljin, paina se pohjaan ja vapauta se uudelleen", S}},
     {"%1: ход записан. Примените новые пределы или повторите калибровку.", {"%1: travel captured. Apply the new range or repeat the calibration.", "%1: Bewegung erfasst. Übernehmen Sie den neuen Bereich oder wiederholen Sie die Kalibrierung.", "%1 : course enregistrée. Appliquez la nouvelle plage ou recommencez le calibrage.", "%1: liike tallennettu. Ota uusi alue käyttöön tai toista kalibrointi.", S}},
-    {"%1: ход не записан.", {"%1: no travel captured.", "%1: keine Bewegung erfasst.", "%1 : aucune course enregistrée.", "%1: liikettä ei tallennettu.", S}},
+    {"%1: ход не записан", {"%1: no travel captured", "%1: keine Bewegung erfasst", "%1 : aucune course enregistrée", "%1: liikettä ei tallennettu", S}},
     {"Оставшееся время", {"Time left", "Verbleibende Zeit", "Temps restant", "Aikaa jäljellä", S}},
     {"Осталось %1 с", {"%1 s left", "Noch %1 s", "Encore %1 s", "%1 s jäljellä", S}},
     {"Наименьшее значение датчика: %1", {"Lowest sensor value: %1", "Kleinster Sensorwert: %1", "Valeur minimale du capteur : %1", "Anturin pienin arvo: %1", S}},
     {"Наибольшее значение датчика: %1", {"Highest sensor value: %1", "Größter Sensorwert: %1", "Valeur maximale du capteur : %1", "Anturin suurin arvo: %1", S}},
-    {"Новые пределы: от %1 до %2.", {"New range: from %1 to %2.", "Neuer Bereich: von %1 bis %2.", "Nouvelle plage : de %1 à %2.", "Uusi alue: %1–%2.", S}},
-    {"Педаль не двигалась: её ход меньше %1 % диапазона датчика. Повторите калибровку.", {"The pedal did not move: its travel is less than %1 % of the sensor range. Calibrate again.", "Das Pedal hat sich nicht bewegt: Sein Weg ist kleiner als %1 % des Sensorbereichs. Kalibrieren Sie erneut.", "La pédale n'a pas bougé : sa course est inférieure à %1 % de la plage du capteur. Recommencez le calibrage.", "Poljin ei liikkunut: sen liike on alle %1 % anturin alueesta. Kalibroi uudelleen.", S}},
+    {"Новые пределы: от %1 до %2", {"New range: from %1 to %2", "Neuer Bereich: von %1 bis %2", "Nouvelle plage : de %1 à %2", "Uusi alue: %1–%2", S}},
+    {"Педаль не двигалась: её ход меньше %1% диапазона датчика. Повторите калибровку.", {"The pedal did not move: its travel is less than %1% of the sensor range. Calibrate again.", "Das Pedal hat sich nicht bewegt: Sein Weg ist kleiner als %1% des Sensorbereichs. Kalibrieren Sie erneut.", "La pédale n'a pas bougé : sa course est inférieure à %1% de la plage du capteur. Recommencez le calibrage.", "Poljin ei liikkunut: sen liike on alle %1% anturin alueesta. Kalibroi uudelleen.", S}},
     {"Остановить", {"Stop", "Stopp", "Arrêter", "Pysäytä", S}},
     {"Повторить", {"Repeat", "Wiederholen", "Recommencer", "Toista", S}},
     {"Применить", {"Apply", "Übernehmen", "Appliquer", "Käytä", S}},
@@ -198,6 +198,8 @@ private slots:
     void qtCatalogueIsBundled();
     void presetToolTipIsTranslated_data();
     void presetToolTipIsTranslated();
+    void messagesFollowOnePunctuationRule_data();
+    void messagesFollowOnePunctuationRule();
 };
 
 void TranslationsTest::catalogueGivesTableText_data()
@@ -307,6 +309,62 @@ void TranslationsTest::presetToolTipIsTranslated()
     } else {
         QVERIFY2(got.isEmpty() || got == source, qPrintable(got));
     }
+}
+
+void TranslationsTest::messagesFollowOnePunctuationRule_data()
+{
+    // The window's messages: a message of one statement has no full stop;
+    // in one of two or more sentences each ends with one, a question with a
+    // question mark.
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("sentences");
+    const struct {
+        const char *context;
+        const char *source;
+        bool sentences;
+    } messages[] = {
+        {"MainThread", "Это не обычный файл", false},
+        {"MainThread", "Файл конфигурации должен иметь размер ровно %1 байта, а у этого файла размер в байтах: %2", false},
+        {"MainThread", "Это не файл конфигурации педалей: у него неверные заголовки блоков", false},
+        {"MainThread", "Педали не подключены", false},
+        {"MainThread", "Не удалось прочитать конфигурацию педалей: переподключите их", false},
+        {"MainThread", "Педали не подтвердили изменение", false},
+        {"MainThread", "Изменение не дошло до педалей: они переподключились. Окно показывает то, что хранят педали.", true},
+        {"MainThread", "Нет действий: программа закроется через %1 с. Клавиша, мышь или педаль отменят закрытие.", true},
+        {"MainThread", "Вернуть педали к заводским настройкам? Пределы, кривые, сглаживание и профили педалей будут заменены. Это действие можно отменить.", true},
+        {"MainThread", "Педали не найдены.\nПодключите педали KORVANTA° к порту USB.", true},
+        {"CalibrationDialog", "%1: отпустите педаль, нажмите её до упора и снова отпустите", false},
+        {"CalibrationDialog", "%1: ход записан. Примените новые пределы или повторите калибровку.", true},
+        {"CalibrationDialog", "%1: ход не записан", false},
+        {"CalibrationDialog", "Новые пределы: от %1 до %2", false},
+        {"CalibrationDialog", "Педаль не двигалась: её ход меньше %1% диапазона датчика. Повторите калибровку.", true},
+    };
+    for (const char *l : kLanguages)
+        for (const auto &m : messages)
+            QTest::addRow("%s: %s", l, m.source) << QString::fromLatin1(l) << QString::fromLatin1(m.context)
+                                                 << QString::fromUtf8(m.source) << m.sentences;
+}
+
+void TranslationsTest::messagesFollowOnePunctuationRule()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(bool, sentences);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/languages/Korvanta_app_%1.qm").arg(language)));
+    QString text = translator.translate(context.toUtf8().constData(), source.toUtf8().constData());
+    if (text.isEmpty())
+        text = source;
+    const QChar last = text.at(text.size() - 1);
+    if (sentences)
+        QVERIFY2(last == QLatin1Char('.') || last == QLatin1Char('?'), qPrintable(text));
+    else
+        QVERIFY2(last != QLatin1Char('.'), qPrintable(text));
+    // Percent as the bars show it, the number and the sign together.
+    QVERIFY2(!text.contains(QStringLiteral("%1 %")), qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(TranslationsTest)

@@ -162,7 +162,7 @@ void CalibrationTest::pinsGoInsideTheTravel()
     QVERIFY(shows(dialog, range));
     QCOMPARE(shows(dialog, QStringLiteral("The pedal did not move")), !accepted);
     if (accepted)
-        QVERIFY(shows(dialog, QStringLiteral("New range: from %1 to %2.").arg(low).arg(high)));
+        QVERIFY(shows(dialog, QStringLiteral("New range: from %1 to %2").arg(low).arg(high)));
 
     if (!accepted) {
         // Refused: the only way on is another try or leaving.
@@ -353,7 +353,7 @@ void CalibrationTest::dialogShowsThePedalLive()
     auto *instruction = dialog->findChild<QLabel *>("label_calibration_instruction");
     QVERIFY(instruction);
     QCOMPARE(instruction->text(),
-             QStringLiteral("Brake: release the pedal, press it all the way down and release it again."));
+             QStringLiteral("Brake: release the pedal, press it all the way down and release it again"));
     QCOMPARE(dialog->findChild<QPushButton *>("pushButton_calibration_done")->text(), QStringLiteral("Stop"));
     QVERIFY(press(1, 800));
     QTRY_COMPARE_WITH_TIMEOUT(bar->value(), quint16(800), 20000);
@@ -387,7 +387,7 @@ void CalibrationTest::dialogShowsThePedalLive()
     QVERIFY(!bar->hasCaptured());
     QVERIFY(press(1, 4000));
     dialog->finishCapture();
-    QCOMPARE(instruction->text(), QStringLiteral("Brake: no travel captured."));
+    QCOMPARE(instruction->text(), QStringLiteral("Brake: no travel captured"));
     dialog->reject();
 }
 

@@ -376,7 +376,7 @@ private slots:
         levels.clutch_enabled = 2;
         const QStringList pinLines{"Brake, high pin: 4096 (at most 4095)"};
         const QStringList knotLines{"Curve 2, point 8: 65535 (at most 4095)"};
-        const QStringList levelLines{"Throttle, smoothing: 7 (at most 2)", "Clutch, profile: 3 (at most 2)",
+        const QStringList levelLines{"Throttle, smoothing: 7 (at most 2)", "Clutch, profile: 4 (at most 3)",
                                      "Clutch pedal: 2 (at most 1)"};
         for (bool yes : {true, false}) {
             const char *answer = yes ? "Yes" : "No";
