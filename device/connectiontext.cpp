@@ -15,7 +15,31 @@ const char *const UdevApplyCommands = "sudo udevadm control --reload-rules\n"
                                       "sudo udevadm trigger \\\n"
                                       "    --subsystem-match=hidraw --action=change";
 
+// The same commands as one line each, to be pasted.
+const char *const UdevApplyCommandLines = "sudo udevadm control --reload-rules\n"
+                                          "sudo udevadm trigger --subsystem-match=hidraw --action=change";
+
+QString nodeShown(const QString &deviceNode)
+{
+    return deviceNode.isEmpty() ? QStringLiteral("/dev/hidraw*") : deviceNode;
+}
+
 } // namespace
+
+QStringList connectionNoticeCode(ConnectionState state, const QString &deviceNode, NoticePlatform platform)
+{
+    if (state != ConnectionState::NoAccess || platform == NoticePlatform::Windows)
+        return {};
+    return QStringList{nodeShown(deviceNode), QString::fromLatin1(UdevRuleFile)}
+           + QString::fromLatin1(UdevApplyCommands).split(QLatin1Char('\n'));
+}
+
+QString connectionNoticeCommands(ConnectionState state, NoticePlatform platform)
+{
+    if (state != ConnectionState::NoAccess || platform == NoticePlatform::Windows)
+        return QString();
+    return QString::fromLatin1(UdevApplyCommandLines);
+}
 
 QString connectionNotice(ConnectionState state, const QString &deviceNode, NoticePlatform platform)
 {
@@ -30,7 +54,7 @@ QString connectionNotice(ConnectionState state, const QString &deviceNode, Notic
     if (platform == NoticePlatform::Windows)
         return QCoreApplication::translate("MainThread", "Педали найдены, но открыть их не удалось.\n"
                   "Возможно, их занимает другая программа: закройте её.");
-    const QString node = deviceNode.isEmpty() ? QStringLiteral("/dev/hidraw*") : deviceNode;
+    const QString node = nodeShown(deviceNode);
     return QCoreApplication::translate("MainThread", "Педали найдены (%1), но открыть их нет прав.\n"
               "Доступ даёт правило udev, которое ставит пакет:\n%2\n"
               "При сборке из исходного кода установите правило туда и примените его:")

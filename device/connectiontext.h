@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "device/connectionstate.h"
 
@@ -21,3 +22,8 @@ extern const char *const UdevRuleFile;
 // the unit's node for NoAccess (may be empty).
 QString connectionNotice(ConnectionState state, const QString &deviceNode,
                          NoticePlatform platform = ThisPlatform);
+// The parts of that notice that are paths and command lines, as they stand in it.
+QStringList connectionNoticeCode(ConnectionState state, const QString &deviceNode,
+                                 NoticePlatform platform = ThisPlatform);
+// The commands the notice gives, one a line, ready to paste into a shell; empty if none.
+QString connectionNoticeCommands(ConnectionState state, NoticePlatform platform = ThisPlatform);

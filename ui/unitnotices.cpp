@@ -100,8 +100,13 @@ void UnitNotices::showConnectionNotice()
     const QString unit = connection.isEmpty() ? recordNotice() : QString();
     const bool veilCurves = !connection.isEmpty() || record.notice() == UnitRecord::Notice::ConfigUnreadable;
     const QString text = connection.isEmpty() ? unit : connection;
-    overPicture->setText(text);
+    // Paths and commands stand apart in a fixed-width font; the commands can be copied.
+    const QStringList code = connection.isEmpty() ? QStringList() : connectionNoticeCode(state, deviceNode);
+    const QString commands = connection.isEmpty() ? QString() : connectionNoticeCommands(state);
+    for (NoticeOverlay *overlay : {overPicture, overCurves}) {
+        overlay->setCopyText(WindowText::tr("Копировать команды"));
+        overlay->setText(text, code, commands);
+    }
     overPicture->setVisible(!text.isEmpty());
-    overCurves->setText(text);
     overCurves->setVisible(veilCurves && !text.isEmpty());
 }

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
 
 class NoticeOverlay : public QWidget {
     Q_OBJECT
@@ -13,11 +16,19 @@ class NoticeOverlay : public QWidget {
 public:
     // Covers `host` and follows its size. `veil` is painted over the host
     // (transparent: the host stays as it is around the text). The text label
-    // gets `labelName` as its object name.
+    // gets `labelName` as its object name, the copy button `labelName`_copy.
     NoticeOverlay(QWidget *host, const QString &labelName, const QColor &veil);
 
     QLabel *label() const { return text; }
-    void setText(const QString &text);
+    QPushButton *copyButton() const { return copy; }
+    // `code`: parts of the text (paths, command lines) shown in a fixed-width
+    // font and broken only at their spaces. `commands`: what the copy button
+    // puts on the clipboard; no button without them.
+    void setText(const QString &text, const QStringList &code = {}, const QString &commands = {});
+    void setCopyText(const QString &buttonText);
+    // The text as given, without the markup that sets the code apart.
+    QString plainText() const { return plain; }
+    QString commands() const { return commandsToCopy; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -25,5 +36,8 @@ protected:
 
 private:
     QLabel *text;
+    QPushButton *copy;
     QColor veil;
+    QString plain;
+    QString commandsToCopy;
 };

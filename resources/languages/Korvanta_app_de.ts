@@ -573,6 +573,10 @@ An die Pedale senden?</translation>
         <source>Точки кривой</source>
         <translation>Punkte der Kurve</translation>
     </message>
+    <message>
+        <source>Копировать команды</source>
+        <translation>Befehle kopieren</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>
@@ -631,6 +635,14 @@ An die Pedale senden?</translation>
     <message>
         <source>Оставшееся время</source>
         <translation>Verbleibende Zeit</translation>
+    </message>
+    <message>
+        <source>%1: отпустите педаль, нажмите её до упора и снова отпустите</source>
+        <translation>%1: Lassen Sie das Pedal los, treten Sie es ganz durch und lassen Sie es wieder los</translation>
+    </message>
+    <message>
+        <source>%1: ход не записан</source>
+        <translation>%1: keine Bewegung erfasst</translation>
     </message>
 </context>
 </TS>

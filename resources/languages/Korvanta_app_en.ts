@@ -574,6 +574,10 @@ Send it to the pedals?</translation>
         <source>Точки кривой</source>
         <translation>Curve points</translation>
     </message>
+    <message>
+        <source>Копировать команды</source>
+        <translation>Copy the commands</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>
@@ -632,6 +636,14 @@ Send it to the pedals?</translation>
     <message>
         <source>Оставшееся время</source>
         <translation>Time left</translation>
+    </message>
+    <message>
+        <source>%1: отпустите педаль, нажмите её до упора и снова отпустите</source>
+        <translation>%1: release the pedal, press it all the way down and release it again</translation>
+    </message>
+    <message>
+        <source>%1: ход не записан</source>
+        <translation>%1: no travel captured</translation>
     </message>
 </context>
 </TS>

@@ -573,6 +573,10 @@ Lähetetäänkö se polkimille?</translation>
         <source>Точки кривой</source>
         <translation>Käyrän pisteet</translation>
     </message>
+    <message>
+        <source>Копировать команды</source>
+        <translation>Kopioi komennot</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>
@@ -631,6 +635,14 @@ Lähetetäänkö se polkimille?</translation>
     <message>
         <source>Оставшееся время</source>
         <translation>Aikaa jäljellä</translation>
+    </message>
+    <message>
+        <source>%1: отпустите педаль, нажмите её до упора и снова отпустите</source>
+        <translation>%1: vapauta poljin, paina se pohjaan ja vapauta se uudelleen</translation>
+    </message>
+    <message>
+        <source>%1: ход не записан</source>
+        <translation>%1: liikettä ei tallennettu</translation>
     </message>
 </context>
 </TS>

@@ -573,6 +573,10 @@ L&apos;envoyer aux pédales ?</translation>
         <source>Точки кривой</source>
         <translation>Points de la courbe</translation>
     </message>
+    <message>
+        <source>Копировать команды</source>
+        <translation>Copier les commandes</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>
@@ -631,6 +635,14 @@ L&apos;envoyer aux pédales ?</translation>
     <message>
         <source>Оставшееся время</source>
         <translation>Temps restant</translation>
+    </message>
+    <message>
+        <source>%1: отпустите педаль, нажмите её до упора и снова отпустите</source>
+        <translation>%1 : relâchez la pédale, enfoncez-la à fond, puis relâchez-la</translation>
+    </message>
+    <message>
+        <source>%1: ход не записан</source>
+        <translation>%1 : aucune course enregistrée</translation>
     </message>
 </context>
 </TS>

@@ -548,6 +548,9 @@
         <source>Точки кривой</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Копировать команды</source>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>
@@ -598,6 +601,12 @@
     </message>
     <message>
         <source>Оставшееся время</source>
+    </message>
+    <message>
+        <source>%1: отпустите педаль, нажмите её до упора и снова отпустите</source>
+    </message>
+    <message>
+        <source>%1: ход не записан</source>
     </message>
 </context>
 </TS>

@@ -80,6 +80,7 @@ const Row kTable[] = {
     {"Сбросить", {"Reset", "Zurücksetzen", "Réinitialiser", "Palauta", S}},
     {"Сброс &настроек", {"&Factory reset", "&Werkseinstellungen", "&Réglages d'usine", "&Tehdasasetukset", S}},
     {"Отмена", {"Cancel", "Abbrechen", "Annuler", "Peruuta", S}},
+    {"Копировать команды", {"Copy the commands", "Befehle kopieren", "Copier les commandes", "Kopioi komennot", S}},
     {"Нет дисплея: окно не может открыться; командную строку описывает --help.", {"No display: the window cannot open; see --help for the command line.", "Keine Anzeige: Das Fenster kann sich nicht öffnen; die Befehlszeile beschreibt --help.", "Pas d'affichage : la fenêtre ne peut pas s'ouvrir ; la ligne de commande est décrite par --help.", "Ei näyttöä: ikkuna ei voi avautua; komentorivin kuvaa --help.", S}},
     // The trace page.
     {"Ход педалей", {"Pedal trace", "Verlauf der Pedale", "Tracé des pédales", "Polkimien liike", S}},

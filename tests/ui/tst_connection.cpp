@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Why the unit is not connected, as the window tells it: absent, present without access, connected.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 
 #include "tests/support/windowfixture.h"
 #include "device/connectiontext.h"
+#include "widgets/noticeoverlay.h"
 
 class ConnectionTest : public QObject {
     Q_OBJECT
@@ -13,6 +16,9 @@ private:
 
     QLabel *notice() const { return f.child<QLabel>("label_connection"); }
     QLabel *shapeNotice() const { return f.child<QLabel>("label_connection_shape"); }
+    NoticeOverlay *overlay() const { return qobject_cast<NoticeOverlay *>(notice()->parentWidget()); }
+    // What the notice says; paths and commands are set apart by markup.
+    QString shownText() const { return overlay()->plainText(); }
 
     // The unit as the operating system would show it from now on; the worker
     // notices at its next open.
@@ -26,9 +32,9 @@ private:
 
     void waitForText(const QString &start)
     {
-        const bool shown = QTest::qWaitFor([&] { return notice()->isVisible() && notice()->text().startsWith(start); },
+        const bool shown = QTest::qWaitFor([&] { return notice()->isVisible() && shownText().startsWith(start); },
                                            20000);
-        QVERIFY2(shown, qPrintable(notice()->text()));
+        QVERIFY2(shown, qPrintable(shownText()));
     }
 
     // Both notices say the same, the editing controls are off and the
@@ -37,6 +43,7 @@ private:
     {
         QVERIFY(shapeNotice());
         QCOMPARE(shapeNotice()->text(), notice()->text());
+        QCOMPARE(qobject_cast<NoticeOverlay *>(shapeNotice()->parentWidget())->plainText(), shownText());
         // On the page not shown it is visible as soon as that page is.
         QVERIFY(shapeNotice()->isVisibleTo(f.child("widget_shape")));
         QCOMPARE(f.status(), QStringLiteral("App version: 1.2"));
@@ -64,15 +71,30 @@ private slots:
     {
         play(true, false);
         waitForText(QStringLiteral("The pedal set was found (/dev/hidraw3)"));
-        const QString text = notice()->text();
+        const QString text = shownText();
         QVERIFY2(text.contains(QLatin1String(UdevRuleFile)), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("sudo udevadm control --reload-rules\n")));
         QVERIFY(text.contains(QStringLiteral("sudo udevadm trigger \\\n    --subsystem-match=hidraw --action=change")));
+        // The node, the rule and the commands in a fixed-width font, each
+        // word kept whole, so a line breaks only at a space.
+        const QString html = notice()->text();
+        for (const QString &code : {QStringLiteral("/dev/hidraw3"), QString::fromLatin1(UdevRuleFile),
+                                    QStringLiteral("--subsystem-match=hidraw"), QStringLiteral("--reload-rules")})
+            QVERIFY2(html.contains(QStringLiteral("<span style=\"white-space:nowrap\">%1</span>").arg(code)), qPrintable(code));
+        QVERIFY(html.count(QStringLiteral("font-family:monospace")) >= 5);
+        // The commands go to the clipboard as one line each, ready to paste.
+        QPushButton *copy = f.button("label_connection_copy");
+        QVERIFY(copy && copy->isVisible());
+        QCOMPARE(copy->text(), QStringLiteral("Copy the commands"));
+        copy->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("sudo udevadm control --reload-rules\nsudo udevadm trigger --subsystem-match=hidraw --action=change"));
         checkNotConnected();
         // Held as a label's text, so it follows the language.
         f.button("pushButton_ru")->click();
-        QTRY_VERIFY(notice()->text().startsWith(QStringLiteral("Педали найдены (/dev/hidraw3), но открыть их нет прав.")));
+        QTRY_VERIFY(shownText().startsWith(QStringLiteral("Педали найдены (/dev/hidraw3), но открыть их нет прав.")));
         QCOMPARE(shapeNotice()->text(), notice()->text());
+        QCOMPARE(qobject_cast<NoticeOverlay *>(shapeNotice()->parentWidget())->plainText(), shownText());
         f.button("pushButton_en")->click();
         QTRY_VERIFY(notice()->text().startsWith(QStringLiteral("The pedal set was found")));
     }
