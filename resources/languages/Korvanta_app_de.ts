@@ -636,13 +636,5 @@ An die Pedale senden?</translation>
         <source>Оставшееся время</source>
         <translation>Verbleibende Zeit</translation>
     </message>
-    <message>
-        <source>%1: отпустите педаль, нажмите её до упора и снова отпустите</source>
-        <translation>%1: Lassen Sie das Pedal los, treten Sie es ganz durch und lassen Sie es wieder los</translation>
-    </message>
-    <message>
-        <source>%1: ход не записан</source>
-        <translation>%1: keine Bewegung erfasst</translation>
-    </message>
 </context>
 </TS>

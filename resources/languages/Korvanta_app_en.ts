@@ -637,13 +637,5 @@ Send it to the pedals?</translation>
         <source>Оставшееся время</source>
         <translation>Time left</translation>
     </message>
-    <message>
-        <source>%1: отпустите педаль, нажмите её до упора и снова отпустите</source>
-        <translation>%1: release the pedal, press it all the way down and release it again</translation>
-    </message>
-    <message>
-        <source>%1: ход не записан</source>
-        <translation>%1: no travel captured</translation>
-    </message>
 </context>
 </TS>

@@ -636,13 +636,5 @@ Lähetetäänkö se polkimille?</translation>
         <source>Оставшееся время</source>
         <translation>Aikaa jäljellä</translation>
     </message>
-    <message>
-        <source>%1: отпустите педаль, нажмите её до упора и снова отпустите</source>
-        <translation>%1: vapauta poljin, paina se pohjaan ja vapauta se uudelleen</translation>
-    </message>
-    <message>
-        <source>%1: ход не записан</source>
-        <translation>%1: liikettä ei tallennettu</translation>
-    </message>
 </context>
 </TS>

@@ -636,13 +636,5 @@ L&apos;envoyer aux pédales ?</translation>
         <source>Оставшееся время</source>
         <translation>Temps restant</translation>
     </message>
-    <message>
-        <source>%1: отпустите педаль, нажмите её до упора и снова отпустите</source>
-        <translation>%1 : relâchez la pédale, enfoncez-la à fond, puis relâchez-la</translation>
-    </message>
-    <message>
-        <source>%1: ход не записан</source>
-        <translation>%1 : aucune course enregistrée</translation>
-    </message>
 </context>
 </TS>

@@ -602,11 +602,5 @@
     <message>
         <source>Оставшееся время</source>
     </message>
-    <message>
-        <source>%1: отпустите педаль, нажмите её до упора и снова отпустите</source>
-    </message>
-    <message>
-        <source>%1: ход не записан</source>
-    </message>
 </context>
 </TS>
