@@ -406,23 +406,31 @@ int cpuWindow(int rate, int seconds, int runs)
 int stalls(int runs)
 {
     const double frame = 1000.0 / 60;
-    std::vector<double> longest;
-    double worst = 0, worstRun = 0;
-    QString worstPhase, worstPhases;
+    std::vector<double> longest, mostRuns;
+    double worst = 0, worstRun = 0, mostRun = 0;
+    QString worstPhase, worstPhases, mostRunPhase;
     for (int i = 0; i < runs; ++i) {
         QByteArray line;
         if (spawnUntil(childPath("bench_child_tool"), {"--stalls"}, "stalls", &line, 60000) < 0)
             return 1;
-        // stalls LONGEST RUN_IN_IT PHASE... | PHASE MAX, ...
-        const int bar = line.indexOf(" | ");
-        const QList<QByteArray> f = line.left(bar).split(' ');
+        // stalls LONGEST RUN_IN_IT PHASE... | PHASE MAX, ... | MOST_RUN PHASE...
+        const QList<QByteArray> parts = line.split('|');
+        const QByteArray head = parts.value(0).trimmed();
+        const QList<QByteArray> f = head.split(' ');
         const double ms = f.value(1).toDouble();
         longest.push_back(ms);
         if (ms >= worst) {
             worst = ms;
             worstRun = f.value(2).toDouble();
-            worstPhase = QString::fromUtf8(line.left(bar).mid(f[0].size() + f[1].size() + f[2].size() + 3));
-            worstPhases = QString::fromUtf8(line.mid(bar + 3));
+            worstPhase = QString::fromUtf8(head.mid(f[0].size() + f[1].size() + f[2].size() + 3));
+            worstPhases = QString::fromUtf8(parts.value(1).trimmed());
+        }
+        const QByteArray tail = parts.value(2).trimmed();
+        const double ran = tail.split(' ').value(0).toDouble();
+        mostRuns.push_back(ran);
+        if (ran >= mostRun) {
+            mostRun = ran;
+            mostRunPhase = QString::fromUtf8(tail.mid(tail.indexOf(' ') + 1));
         }
     }
     compared("Longest stretch the window's thread is busy at once, after start-up: connect, 1000 Hz stream, "
@@ -431,12 +439,17 @@ int stalls(int runs)
              "<= 33 ms", worst <= 33,
              QStringLiteral("worst of %1 runs (median of their longest %2 ms), longest gap between ticks of a 5 ms "
                             "precise timer from the first painted frame on; in the worst, it began in \"%3\" and "
-                            "the thread ran %4 ms of it; longest gap by step: %5")
+                            "the thread ran %4 ms of it; longest gap by step: %5. The most the thread ran on a "
+                            "processor within one gap (the gap less its waits for one): %6 ms, in \"%7\" (median "
+                            "of the runs %8 ms)")
                  .arg(runs)
                  .arg(fmt(median(longest), 1))
                  .arg(worstPhase)
                  .arg(fmt(worstRun, 1))
-                 .arg(worstPhases));
+                 .arg(worstPhases)
+                 .arg(fmt(mostRun, 1))
+                 .arg(mostRunPhase)
+                 .arg(fmt(median(mostRuns), 1)));
     return 0;
 }
 

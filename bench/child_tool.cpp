@@ -52,9 +52,10 @@ private:
 // streams at 1000 Hz with every pedal moving, the Shaping page is opened, the
 // language switched, a file loaded and sent, the Calibration page opened
 // again, and the unit unplugged. Prints
-//   stalls LONGEST_MS RUN_MS_IN_IT PHASE | phase max, ...
+//   stalls LONGEST_MS RUN_MS_IN_IT PHASE | phase max, ... | MOST_RUN_MS PHASE
 // where RUN_MS_IN_IT is how long the thread ran on a processor in that gap
-// (the rest it waited for one) and PHASE the step the gap began in.
+// (the rest it waited for one), PHASE the step the gap began in, and
+// MOST_RUN_MS the longest the thread ran on a processor within any one gap.
 class StallWatch : public QObject {
 public:
     StallWatch(MainThread &window, std::shared_ptr<SimulatedPedalUnit> unit, QString file)
@@ -118,10 +119,15 @@ private:
         const long long run = bench::threadRunNs(getpid());
         const double gap = bench::msSince(last, now);
         const char *name = phase < phases.size() ? phases[phase].name : "end";
+        const double ran = static_cast<double>(run - lastRun) / 1e6;
         if (gap > longest) {
             longest = gap;
-            longestRun = static_cast<double>(run - lastRun) / 1e6;
+            longestRun = ran;
             longestPhase = name;
+        }
+        if (ran > mostRun) {
+            mostRun = ran;
+            mostRunPhase = name;
         }
         if (trace && gap > 12)
             std::fprintf(stderr, "gap %.1f ms (ran %.1f) in \"%s\", %.6f to %.6f s\n", gap,
@@ -161,8 +167,8 @@ private:
         QStringList each;
         for (size_t i = 0; i < phases.size(); ++i)
             each << QStringLiteral("%1 %2").arg(QLatin1String(phases[i].name)).arg(perPhase[i], 0, 'f', 1);
-        std::printf("stalls %.2f %.2f %s | %s\n", longest, longestRun, longestPhase,
-                    qPrintable(each.join(QStringLiteral(", "))));
+        std::printf("stalls %.2f %.2f %s | %s | %.2f %s\n", longest, longestRun, longestPhase,
+                    qPrintable(each.join(QStringLiteral(", "))), mostRun, mostRunPhase);
         std::fflush(stdout);
         std::_Exit(0);
     }
@@ -177,6 +183,10 @@ private:
     long long lastRun = 0;
     double longest = 0, longestRun = 0;
     const char *longestPhase = "";
+    // The most the thread ran on a processor within one gap: the gap less
+    // the time it waited for a processor (a loaded machine).
+    double mostRun = 0;
+    const char *mostRunPhase = "";
     std::map<size_t, double> perPhase;
     uint32_t taken0 = 0;
     // KORVANTA_BENCH_TRACE=1: each gap over 12 ms on standard error, to find it in a profile.
