@@ -23,6 +23,7 @@
 
 #include "device/worker.h"
 #include "ui/calibration.h"
+#include "ui/clutchdimming.h"
 #include "ui/configfiles.h"
 #include "ui/curvemarkers.h"
 #include "ui/filedialogs.h"
@@ -191,6 +192,9 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
     // The window within its screen: the first size, and pages that scroll
     // where the screen is too small for them (ui/screenfit.h).
     new ScreenFit(this, ui->tabWidget);
+    // A switched-off clutch's column dimmed (ui/clutchdimming.h).
+    new ClutchDimming(*record, {ui->widget_axis_clutch, ui->pushButton_cl_ns, ui->pushButton_cl_ls,
+                                ui->pushButton_cl_hs, ui->pushButton_cl_calibrate}, this);
     notices = new UnitNotices(*record, ui->statusBar, ui->label, ui->widget_shape);
     inactivityBanner = new InactivityBanner(ui->statusBar);
     picture = new StatePicture(ui->label, this);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Under the dark sheet the focus shows: a push button, a lit smoothing button, the clutch box, a tab and a combo box each change by 3:1 or more along their edge when they take the focus. The flag of the language in use is marked, and disabled buttons look disabled.
+// Under the dark sheet the focus shows: a push button, a lit smoothing button, the clutch box, a tab and a combo box each change by 3:1 or more along their edge when they take the focus. The flag of the language in use is marked, disabled buttons look disabled, a switched-off clutch's column is dimmed.
+#include <QGraphicsOpacityEffect>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -114,6 +115,32 @@ private slots:
         const QImage off = look(undo);
         const QImage on = look(f.button("pushButton_save"));
         QVERIFY(off.pixelColor(3, off.height() / 2) != on.pixelColor(3, on.height() / 2));
+    }
+
+    // A switched-off clutch's column is dimmed, the other pedals' are not;
+    // switched on again it is whole.
+    void switchedOffClutchIsDimmed()
+    {
+        const char *column[] = {"widget_axis_clutch", "pushButton_cl_ns", "pushButton_cl_ls", "pushButton_cl_hs",
+                                "pushButton_cl_calibrate"};
+        auto opacity = [&](const char *name) {
+            auto *effect = qobject_cast<QGraphicsOpacityEffect *>(f.child(name)->graphicsEffect());
+            return effect ? effect->opacity() : 1.0;
+        };
+        QVERIFY(f.clutchBox()->isChecked());
+        for (const char *name : column)
+            QCOMPARE(opacity(name), 1.0);
+        f.clutchBox()->click();
+        QVERIFY(!f.clutchBox()->isChecked());
+        for (const char *name : column)
+            QVERIFY2(opacity(name) < 0.5, name);
+        QCOMPARE(opacity("widget_axis_brake"), 1.0);
+        QCOMPARE(opacity("pushButton_gs_ns"), 1.0);
+        // Still usable.
+        QVERIFY(f.button("pushButton_cl_calibrate")->isEnabled());
+        f.clutchBox()->click();
+        for (const char *name : column)
+            QCOMPARE(opacity(name), 1.0);
     }
 };
 
