@@ -44,6 +44,9 @@ void Calibration::openFor(Pedal which)
     // The pins follow the capture, so the bars behind the dialog show what it would set.
     connect(d, &CalibrationDialog::pinsProposed, this,
             [this, which](quint16 low, quint16 high) { view.showPins(which, low, high); });
+    // Ended is ended: the samples that come before the dialog is deleted
+    // must not propose pins any more (emitted before accepted and rejected).
+    connect(d, &QDialog::finished, this, [this] { dialog = nullptr; });
     connect(d, &QDialog::rejected, this, [this, which, oldLow, oldHigh] { view.showPins(which, oldLow, oldHigh); });
     connect(d, &QDialog::accepted, this, [this, which, d, oldLow, oldHigh] {
         const CalibratedPins pins = d->result();
