@@ -74,7 +74,9 @@ QString Legibility::sheet()
         "QPushButton[language=\"true\"] { border-bottom: 2px solid transparent; padding: 0px; min-width: 24px; max-width: 24px; }"
         "QPushButton[language=\"true\"][current=\"true\"] { border-bottom: 2px solid #259ae9; }"
         "QPushButton[language=\"true\"]:focus { border: 1px solid #e0e1e3; border-bottom: 2px solid #e0e1e3; }");
-    return smoothing + disabled + focus + flags;
+    // The pages' scroll areas show the page as it was: no frame, no padding.
+    const QString pages = QStringLiteral("PageScroll { border: none; padding: 0px; background: transparent; }");
+    return smoothing + disabled + focus + flags + pages;
 }
 
 Legibility::Legibility(Ui::MainThread &form) : ui(form)

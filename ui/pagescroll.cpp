@@ -12,7 +12,10 @@ constexpr int SmallestSide = 120;
 PageScroll::PageScroll(QWidget *contents, QWidget *page) : QScrollArea(page)
 {
     setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(true);
+    // The area sizes its contents itself: a resizable widget would be given
+    // the height its wrapped texts want at the viewport's width, more than
+    // their minimum, and scroll where the page fits.
+    setWidgetResizable(false);
     setWidget(contents);
     // The page's background shows through, as it did under the contents.
     for (QWidget *w : {static_cast<QWidget *>(this), viewport(), contents}) {
@@ -37,7 +40,10 @@ QSize PageScroll::contentsMinimum() const
 
 QSize PageScroll::minimumSizeHint() const
 {
-    const QSize need = contentsMinimum();
+    QSize need = contentsMinimum();
+    // Whatever frame or padding a style sheet gives the area lies round the contents.
+    const QMargins m = contentsMargins();
+    need += QSize(2 * frameWidth() + m.left() + m.right(), 2 * frameWidth() + m.top() + m.bottom());
     return QSize(less.width() > 0 ? qMax(SmallestSide, need.width() - less.width()) : need.width(),
                  less.height() > 0 ? qMax(SmallestSide, need.height() - less.height()) : need.height());
 }
@@ -48,10 +54,26 @@ QSize PageScroll::sizeHint() const
     return widget() ? widget()->sizeHint() : QScrollArea::sizeHint();
 }
 
+void PageScroll::fitContents()
+{
+    // The viewport's size, but never less than the contents need.
+    if (widget())
+        widget()->resize(viewport()->size().expandedTo(contentsMinimum()));
+}
+
+bool PageScroll::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::Resize)
+        fitContents();
+    return QScrollArea::viewportEvent(event);
+}
+
 bool PageScroll::eventFilter(QObject *watched, QEvent *event)
 {
     // The contents' needs changed (another language): the area's did too.
-    if (watched == widget() && event->type() == QEvent::LayoutRequest)
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) {
         updateGeometry();
+        fitContents();
+    }
     return QScrollArea::eventFilter(watched, event);
 }

@@ -23,7 +23,10 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
+    void fitContents();
+
     QSize less{0, 0};
 };

@@ -122,6 +122,49 @@ private slots:
         }
     }
 
+    // On a screen with room, the window at its smallest size shows every
+    // page whole: no scroll bar, in any language.
+    void smallestSizeDoesNotScroll_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("page");
+        for (const char *language : {"ru", "en", "de", "fr", "fi"})
+            for (int page = 0; page < 2; ++page)
+                QTest::addRow("%s page %d", language, page) << QString::fromLatin1(language) << page;
+    }
+    void smallestSizeDoesNotScroll()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, page);
+        ScreenFit::overrideAvailableArea(QRect(0, 0, 4000, 3000));
+        WindowFixture fresh;
+        QVERIFY(fresh.start());
+        fresh.ready();
+        fresh.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fresh.window.get()));
+        ScreenFit::overrideAvailableArea(QRect());
+        fresh.button(qPrintable(QStringLiteral("pushButton_") + language))->click();
+        fresh.child<QTabWidget>("tabWidget")->setCurrentIndex(page);
+        for (int i = 0; i < 4; ++i) {
+            fresh.window->resize(1, 1);
+            QCoreApplication::processEvents();
+            QTest::qWait(20);
+        }
+        for (QScrollArea *scroll : fresh.window->findChildren<QScrollArea *>()) {
+            if (!scroll->isVisible() || !scroll->objectName().endsWith(QLatin1String("_scroll")))
+                continue;
+            QVERIFY2(!scroll->verticalScrollBar()->isVisible() && !scroll->horizontalScrollBar()->isVisible(),
+                     qPrintable(QStringLiteral("%1 in %2x%3: viewport %4x%5, contents %6x%7")
+                                    .arg(scroll->objectName())
+                                    .arg(fresh.window->width())
+                                    .arg(fresh.window->height())
+                                    .arg(scroll->viewport()->width())
+                                    .arg(scroll->viewport()->height())
+                                    .arg(scroll->widget()->width())
+                                    .arg(scroll->widget()->height())));
+        }
+    }
+
     // A 1920x1080 screen at 1.5 shows everything without scrolling, on both
     // pages, in every language; at twice the scale 1080 lines are too few.
     void fullHdScrollsOnlyAtTwice_data()

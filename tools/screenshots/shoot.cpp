@@ -31,10 +31,13 @@ namespace {
 
 enum class Unit { Connected, Absent, NoAccess };
 
+// The size the window starts at on this screen.
+const QSize Fitted(-2, -2);
+
 struct Shot {
     QString file;
     QString language;
-    QSize size;   // empty: the window's minimum size
+    QSize size;   // empty: the window's minimum size; Fitted: as it starts
     int page;
     Unit unit;
     bool calibrating = false;   // the brake's calibration dialog over the page
@@ -65,16 +68,24 @@ std::vector<Shot> readmeShots()
     };
 }
 
-std::vector<Shot> allShots()
+QString sizeName(const QSize &size)
+{
+    if (size == Fitted)
+        return QStringLiteral("start");
+    return size.isValid() ? QStringLiteral("%1x%2").arg(size.width()).arg(size.height()) : QStringLiteral("min");
+}
+
+std::vector<Shot> allShots(bool scaled)
 {
     std::vector<Shot> shots;
     const QString languages[] = {QStringLiteral("ru"), QStringLiteral("en"), QStringLiteral("de"),
                                  QStringLiteral("fr"), QStringLiteral("fi")};
-    const QSize sizes[] = {QSize(951, 742), QSize(900, 600), QSize()};
+    // 951x742 leaves a scaled screen; the window then starts at what fits.
+    const QSize sizes[] = {scaled ? Fitted : QSize(951, 742), QSize(900, 600), QSize()};
     for (const QString &language : languages) {
         for (const QSize &size : {sizes[0], sizes[1]}) {
-            shots.push_back({QStringLiteral("calibrating-%1-%2x%3.png").arg(language).arg(size.width()).arg(size.height()),
-                             language, size, 0, Unit::Connected, true});
+            shots.push_back({QStringLiteral("calibrating-%1-%2.png").arg(language, sizeName(size)), language, size, 0,
+                             Unit::Connected, true});
         }
     }
     for (Unit unit : {Unit::Connected, Unit::NoAccess, Unit::Absent}) {
@@ -86,10 +97,7 @@ std::vector<Shot> allShots()
                     continue;
                 // The calibration, shaping and trace pages.
                 for (int page = 0; page < 3; ++page) {
-                    const QString sizeName = size.isValid()
-                                                 ? QStringLiteral("%1x%2").arg(size.width()).arg(size.height())
-                                                 : QStringLiteral("min");
-                    shots.push_back({QStringLiteral("%1-%2-%3-p%4.png").arg(QLatin1String(state), language, sizeName).arg(page),
+                    shots.push_back({QStringLiteral("%1-%2-%3-p%4.png").arg(QLatin1String(state), language, sizeName(size)).arg(page),
                                      language, size, page, unit});
                 }
             }
@@ -185,7 +193,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "no page widget\n");
         return 1;
     }
-    const std::vector<Shot> shots = all ? allShots() : readmeShots();
+    const QSize startSize = window.size();
+    const bool scaled = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble() > 1.01;
+    const std::vector<Shot> shots = all ? allShots(scaled) : readmeShots();
     int failures = 0;
     Unit unitState = Unit::Connected;
     size_t index = 0;
@@ -205,7 +215,10 @@ int main(int argc, char *argv[])
         }
         if (auto *flag = window.findChild<QPushButton *>(QStringLiteral("pushButton_") + shot.language))
             flag->click();
-        window.resize(shot.size.isValid() ? shot.size : window.minimumSize().expandedTo(window.minimumSizeHint()));
+        if (shot.size == Fitted)
+            window.resize(startSize);
+        else
+            window.resize(shot.size.isValid() ? shot.size : window.minimumSize().expandedTo(window.minimumSizeHint()));
         tabs->setCurrentIndex(shot.page);
         QTimer::singleShot(wait, &window, [&] {
             const QString file = out.filePath(shots[index].file);
