@@ -33,11 +33,18 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void render();
+    void place();
+    int textWidth() const;
+
     QLabel *text;
     QPushButton *copy;
     QColor veil;
     QString plain;
+    QStringList codeParts;
     QString commandsToCopy;
 };

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QRegularExpression>
 
 #include "tests/support/windowfixture.h"
 #include "device/connectiontext.h"
@@ -42,7 +43,6 @@ private:
     void checkNotConnected()
     {
         QVERIFY(shapeNotice());
-        QCOMPARE(shapeNotice()->text(), notice()->text());
         QCOMPARE(qobject_cast<NoticeOverlay *>(shapeNotice()->parentWidget())->plainText(), shownText());
         // On the page not shown it is visible as soon as that page is.
         QVERIFY(shapeNotice()->isVisibleTo(f.child("widget_shape")));
@@ -76,12 +76,25 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("sudo udevadm control --reload-rules\n")));
         QVERIFY(text.contains(QStringLiteral("sudo udevadm trigger \\\n    --subsystem-match=hidraw --action=change")));
         // The node, the rule and the commands in a fixed-width font, each
-        // word kept whole, so a line breaks only at a space.
-        const QString html = notice()->text();
-        for (const QString &code : {QStringLiteral("/dev/hidraw3"), QString::fromLatin1(UdevRuleFile),
-                                    QStringLiteral("--subsystem-match=hidraw"), QStringLiteral("--reload-rules")})
-            QVERIFY2(html.contains(QStringLiteral("<span style=\"white-space:nowrap\">%1</span>").arg(code)), qPrintable(code));
-        QVERIFY(html.count(QStringLiteral("font-family:monospace")) >= 5);
+        // word kept whole, so a line breaks only at a space, however narrow.
+        for (const int width : {0, 260}) {
+            if (width > 0)
+                overlay()->resize(width, overlay()->height());
+            const QString html = notice()->text();
+            QVERIFY(html.count(QStringLiteral("font-family:monospace")) >= 5);
+            QStringList words;
+            const QRegularExpression span(QStringLiteral("<span style=\"font-family:monospace\">(.*?)</span>"));
+            for (auto m = span.globalMatch(html); m.hasNext();)
+                words << m.next().captured(1).replace(QStringLiteral("<br/>"), QStringLiteral(" "))
+                             .replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            for (const QString &code : {QStringLiteral("/dev/hidraw3"), QString::fromLatin1(UdevRuleFile),
+                                        QStringLiteral("--subsystem-match=hidraw"), QStringLiteral("--reload-rules"),
+                                        QStringLiteral("--action=change"), QStringLiteral("udevadm")})
+                QVERIFY2(words.contains(code), qPrintable(QStringLiteral("%1 at width %2").arg(code).arg(width)));
+            if (width > 0)
+                QVERIFY(html.count(QStringLiteral("<br/>")) > shownText().count(QLatin1Char('\n')));
+        }
+        overlay()->resize(notice()->parentWidget()->parentWidget()->size());
         // The commands go to the clipboard as one line each, ready to paste.
         QPushButton *copy = f.button("label_connection_copy");
         QVERIFY(copy && copy->isVisible());
@@ -93,7 +106,6 @@ private slots:
         // Held as a label's text, so it follows the language.
         f.button("pushButton_ru")->click();
         QTRY_VERIFY(shownText().startsWith(QStringLiteral("Педали найдены (/dev/hidraw3), но открыть их нет прав.")));
-        QCOMPARE(shapeNotice()->text(), notice()->text());
         QCOMPARE(qobject_cast<NoticeOverlay *>(shapeNotice()->parentWidget())->plainText(), shownText());
         f.button("pushButton_en")->click();
         QTRY_VERIFY(notice()->text().startsWith(QStringLiteral("The pedal set was found")));
