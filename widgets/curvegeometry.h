@@ -205,6 +205,12 @@ inline QVector<QRect> markerLabelPlaces(const QPoint &centre, const QSize &text,
                             QPoint(left, above), QPoint(left, below), QPoint(centre.x() - text.width() / 2, above),
                             QPoint(centre.x() - text.width() / 2, below)})
         places.append(QRect(at, text));
+    // Further up or down, a line at a time, where knobs crowd the dot.
+    for (int step = 1; step <= 3; ++step) {
+        const int up = above - step * text.height(), down = below + step * text.height();
+        for (const QPoint at : {QPoint(right, up), QPoint(right, down), QPoint(left, up), QPoint(left, down)})
+            places.append(QRect(at, text));
+    }
     return places;
 }
 

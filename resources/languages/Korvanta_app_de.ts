@@ -447,9 +447,6 @@ An die Pedale senden?</translation>
         <translation>Verlauf der Pedale</translation>
     </message>
     <message>
-        <source>%1 %</source>
-    </message>
-    <message>
         <source>%1 с</source>
         <translation>%1 s</translation>
     </message>
@@ -478,8 +475,8 @@ An die Pedale senden?</translation>
         <translation>Das Pedal zwei Sekunden lang nicht berühren, um das Rauschen seines Sensors zu messen</translation>
     </message>
     <message>
-        <source>Размах шума: %1 (%2 % хода); рекомендуется: %3</source>
-        <translation>Rauschen Spitze zu Spitze: %1 (%2 % des Wegs); empfohlen: %3</translation>
+        <source>Размах шума: %1 (%2% хода); рекомендуется: %3</source>
+        <translation>Rauschen Spitze zu Spitze: %1 (%2% des Wegs); empfohlen: %3</translation>
     </message>
     <message>
         <source>без сглаживания</source>

@@ -447,10 +447,6 @@ Send it to the pedals?</translation>
         <translation>Pedal trace</translation>
     </message>
     <message>
-        <source>%1 %</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
         <source>%1 с</source>
         <translation>%1 s</translation>
     </message>
@@ -479,7 +475,7 @@ Send it to the pedals?</translation>
         <translation>Leave the pedal alone for two seconds to measure its sensor&apos;s noise</translation>
     </message>
     <message>
-        <source>Размах шума: %1 (%2 % хода); рекомендуется: %3</source>
+        <source>Размах шума: %1 (%2% хода); рекомендуется: %3</source>
         <translation>Noise peak to peak: %1 (%2% of the travel); suggested: %3</translation>
     </message>
     <message>

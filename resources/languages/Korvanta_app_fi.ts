@@ -447,9 +447,6 @@ Lähetetäänkö se polkimille?</translation>
         <translation>Polkimien liike</translation>
     </message>
     <message>
-        <source>%1 %</source>
-    </message>
-    <message>
         <source>%1 с</source>
         <translation>%1 s</translation>
     </message>
@@ -478,8 +475,8 @@ Lähetetäänkö se polkimille?</translation>
         <translation>Älä koske polkimeen kahteen sekuntiin, niin sen anturin kohina mitataan</translation>
     </message>
     <message>
-        <source>Размах шума: %1 (%2 % хода); рекомендуется: %3</source>
-        <translation>Kohina huipusta huippuun: %1 (%2 % liikealueesta); suositus: %3</translation>
+        <source>Размах шума: %1 (%2% хода); рекомендуется: %3</source>
+        <translation>Kohina huipusta huippuun: %1 (%2% liikealueesta); suositus: %3</translation>
     </message>
     <message>
         <source>без сглаживания</source>

@@ -447,9 +447,6 @@ L&apos;envoyer aux pédales ?</translation>
         <translation>Tracé des pédales</translation>
     </message>
     <message>
-        <source>%1 %</source>
-    </message>
-    <message>
         <source>%1 с</source>
         <translation>%1 s</translation>
     </message>
@@ -478,8 +475,8 @@ L&apos;envoyer aux pédales ?</translation>
         <translation>Ne touchez pas la pédale pendant deux secondes pour mesurer le bruit de son capteur</translation>
     </message>
     <message>
-        <source>Размах шума: %1 (%2 % хода); рекомендуется: %3</source>
-        <translation>Bruit crête à crête : %1 (%2 % de la course) ; conseillé : %3</translation>
+        <source>Размах шума: %1 (%2% хода); рекомендуется: %3</source>
+        <translation>Bruit crête à crête : %1 (%2% de la course) ; conseillé : %3</translation>
     </message>
     <message>
         <source>без сглаживания</source>

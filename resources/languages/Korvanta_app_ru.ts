@@ -433,9 +433,6 @@
         <source>Ход педалей</source>
     </message>
     <message>
-        <source>%1 %</source>
-    </message>
-    <message>
         <source>%1 с</source>
     </message>
     <message>
@@ -457,7 +454,7 @@
         <source>Не трогайте педаль две секунды, чтобы измерить шум датчика</source>
     </message>
     <message>
-        <source>Размах шума: %1 (%2 % хода); рекомендуется: %3</source>
+        <source>Размах шума: %1 (%2% хода); рекомендуется: %3</source>
     </message>
     <message>
         <source>без сглаживания</source>

@@ -84,7 +84,6 @@ const Row kTable[] = {
     {"Нет дисплея: окно не может открыться; командную строку описывает --help.", {"No display: the window cannot open; see --help for the command line.", "Keine Anzeige: Das Fenster kann sich nicht öffnen; die Befehlszeile beschreibt --help.", "Pas d'affichage : la fenêtre ne peut pas s'ouvrir ; la ligne de commande est décrite par --help.", "Ei näyttöä: ikkuna ei voi avautua; komentorivin kuvaa --help.", S}},
     // The trace page.
     {"Ход педалей", {"Pedal trace", "Verlauf der Pedale", "Tracé des pédales", "Polkimien liike", S}},
-    {"%1 %", {"%1%", S, S, S, S}},
     {"%1 с", {"%1 s", "%1 s", "%1 s", "%1 s", S}},
     {"Показывать сырые значения датчиков", {"Show the raw sensor values", "Rohwerte der Sensoren zeigen", "Afficher les valeurs brutes des capteurs", "Näytä anturien raaka-arvot", S}},
     {"Пауза", {"Pause", "Pause", "Pause", "Tauko", S}},
@@ -92,7 +91,7 @@ const Row kTable[] = {
     {"Шум датчиков в покое", {"Sensor noise at rest", "Sensorrauschen in Ruhe", "Bruit des capteurs au repos", "Anturien kohina levossa", S}},
     {"Применить рекомендацию", {"Use suggested", "Vorschlag übernehmen", "Appliquer la suggestion", "Käytä suositusta", S}},
     {"Не трогайте педаль две секунды, чтобы измерить шум датчика", {"Leave the pedal alone for two seconds to measure its sensor's noise", "Das Pedal zwei Sekunden lang nicht berühren, um das Rauschen seines Sensors zu messen", "Ne touchez pas la pédale pendant deux secondes pour mesurer le bruit de son capteur", "Älä koske polkimeen kahteen sekuntiin, niin sen anturin kohina mitataan", S}},
-    {"Размах шума: %1 (%2 % хода); рекомендуется: %3", {"Noise peak to peak: %1 (%2% of the travel); suggested: %3", "Rauschen Spitze zu Spitze: %1 (%2 % des Wegs); empfohlen: %3", "Bruit crête à crête : %1 (%2 % de la course) ; conseillé : %3", "Kohina huipusta huippuun: %1 (%2 % liikealueesta); suositus: %3", S}},
+    {"Размах шума: %1 (%2% хода); рекомендуется: %3", {"Noise peak to peak: %1 (%2% of the travel); suggested: %3", "Rauschen Spitze zu Spitze: %1 (%2% des Wegs); empfohlen: %3", "Bruit crête à crête : %1 (%2% de la course) ; conseillé : %3", "Kohina huipusta huippuun: %1 (%2% liikealueesta); suositus: %3", S}},
     {"без сглаживания", {"Filter 0", "Filter 0", "Filtre 0", "Filtteri 0", S}},
     {"легкое сглаживание", {"Filter 1", "Filter 1", "Filtre 1", "Filtteri 1", S}},
     {"сильное сглаживание", {"Filter 2", "Filter 2", "Filtre 2", "Filtteri 2", S}},

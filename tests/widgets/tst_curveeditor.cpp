@@ -215,6 +215,60 @@ private slots:
         QCOMPARE(e.knobs[7].color, accent);
     }
 
+    // The knob under the pointer, and the one dragged, show their input and
+    // output in percent on a plate above them; none shows when none is.
+    void knobShowsItsValues()
+    {
+        CurveEditor e;
+        show(e, QSize(700, 300));
+        quint16 in[16];
+        for (int i = 0; i < 16; ++i)
+            in[i] = quint16(i * 273);
+        e.setKnobs(in, 16);
+        const QRect knob = e.knobs[6].rect;
+        const QString text = QStringLiteral("40% \u2192 40%");
+        const QRect box = knobValueBox(knob, e.fontMetrics().size(Qt::TextSingleLine, text) + QSize(6, 2), e.size(),
+                                       Layout{e.knobSize, e.plotWidth, e.plotHeight});
+        QVERIFY(box.bottom() < knob.top());
+        auto whiteIn = [&](const QImage &img) {
+            int n = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    if (img.pixelColor(x, y) == QColor(Qt::white))
+                        ++n;
+            return n;
+        };
+        QCOMPARE(whiteIn(e.grab().toImage()), 0);
+        TestMouse::move(&e, knob.center(), Qt::NoButton);
+        QVERIFY(whiteIn(e.grab().toImage()) > 10);
+        QCOMPARE(knotInputPercent(6), 40);
+        QCOMPARE(percentOfScale(in[6]), 40);
+        TestMouse::move(&e, QPoint(5, 5), Qt::NoButton);
+        QCOMPARE(whiteIn(e.grab().toImage()), 0);
+    }
+
+    // A pedal's name keeps off the knobs where there is room beside its dot.
+    void markerLabelsKeepOffKnobs()
+    {
+        CurveEditor e;
+        show(e, QSize(700, 300));
+        quint16 in[16];
+        for (int i = 0; i < 16; ++i)
+            in[i] = quint16(i * 273);
+        e.setKnobs(in, 16);
+        e.setMarker(0, QStringLiteral("Throttle"), pedalColor(0), true);
+        e.setMarker(1, QStringLiteral("Brake"), pedalColor(1), true);
+        for (const int input : {0, 273 * 3, 2047, 273 * 10, 4095}) {
+            e.moveMarker(0, quint16(input), quint16(input));
+            e.moveMarker(1, quint16(input), quint16(input));
+            const QVector<QRect> labels = e.markerLabels(e.markerCentres());
+            QVERIFY(!labels[0].intersects(labels[1]));
+            for (const QRect &label : labels)
+                for (const auto &k : e.knobs)
+                    QVERIFY2(!label.intersects(k.rect), qPrintable(QString::number(input)));
+        }
+    }
+
     void overlappingKnobsMoveTogether()
     {
         CurveEditor e;
