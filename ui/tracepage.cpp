@@ -161,7 +161,7 @@ void TracePage::showReadings()
             text = WindowText::tr("Не трогайте педаль две секунды, чтобы измерить шум датчика");
         } else {
             row.suggestion = r.suggestedLevel;
-            text = WindowText::tr("Размах шума: %1 (%2 % хода); рекомендуется: %3")
+            text = WindowText::tr("Размах шума: %1 (%2% хода); рекомендуется: %3")
                        .arg(locale.toString(r.peakToPeak), locale.toString(r.percentOfTravel, 'f', 2),
                             levelName(r.suggestedLevel));
         }
@@ -184,7 +184,8 @@ void TracePage::retranslate()
 {
     tabs->setTabText(tabs->indexOf(this), WindowText::tr("Ход педалей"));
     chart->setAccessibleName(WindowText::tr("Ход педалей"));
-    chart->setCaptions(WindowText::tr("%1 %"), WindowText::tr("%1 с"));
+    // Percent as the bars show it, in every language.
+    chart->setCaptions(QStringLiteral("%1%"), WindowText::tr("%1 с"));
     rawBox->setText(WindowText::tr("Показывать сырые значения датчиков"));
     pauseButton->setText(pauseButton->isChecked() ? WindowText::tr("Продолжить") : WindowText::tr("Пауза"));
     heading->setText(WindowText::tr("Шум датчиков в покое"));

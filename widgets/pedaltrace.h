@@ -40,7 +40,7 @@ public:
     // A paused trace keeps what it shows and takes no new values.
     void setPaused(bool paused);
     bool isPaused() const { return paused; }
-    // How the captions read: "%1 %" for the value lines, "%1 s" for the time marks.
+    // How the captions read: "%1%" for the value lines, "%1 s" for the time marks.
     void setCaptions(const QString &percent, const QString &seconds);
 
     const TraceRing &outputTrace() const { return outputs; }
@@ -76,7 +76,7 @@ private:
     bool showRaw = false;
     bool paused = false;
     bool dirty = false;
-    QString percentCaption = QStringLiteral("%1 %");
+    QString percentCaption = QStringLiteral("%1%");
     QString secondsCaption = QStringLiteral("%1 s");
     QTimer frameTimer;
     // The lines and captions for the current size, font and captions.
