@@ -16,7 +16,7 @@ using namespace AxisGeometry;
 using Hook = AxisCalibrationWidgetTest;
 
 namespace {
-const QColor restColor = accentColor();
+const QColor restColor = pinRestColor();
 }
 
 class AxisCalibrationWidgetCases : public QObject {

@@ -15,7 +15,7 @@
 // rectangle's outline lies on its top and left rows and one past its right and
 // bottom ones.
 namespace {
-const QColor zone = accentColor();
+const QColor zone = barFillColor();
 const QColor grey(Qt::lightGray);
 
 enum Expect { Background, Grey, Zone };
