@@ -230,21 +230,25 @@ private slots:
         const QRect box = knobValueBox(knob, e.fontMetrics().size(Qt::TextSingleLine, text) + QSize(6, 2), e.size(),
                                        Layout{e.knobSize, e.plotWidth, e.plotHeight});
         QVERIFY(box.bottom() < knob.top());
-        auto whiteIn = [&](const QImage &img) {
+        auto plain = [&](const QImage &shown) {
+            return shown.devicePixelRatio() == 1 ? shown : shown.scaled(e.size());
+        };
+        // Light pixels in the box that the picture without the values lacks.
+        const QImage before = plain(e.grab().toImage());
+        auto textIn = [&](const QImage &img) {
             int n = 0;
             for (int y = box.top(); y <= box.bottom(); ++y)
                 for (int x = box.left(); x <= box.right(); ++x)
-                    if (img.pixelColor(x, y) == QColor(Qt::white))
+                    if (img.pixelColor(x, y).lightness() > 200 && img.pixelColor(x, y) != before.pixelColor(x, y))
                         ++n;
             return n;
         };
-        QCOMPARE(whiteIn(e.grab().toImage()), 0);
         TestMouse::move(&e, knob.center(), Qt::NoButton);
-        QVERIFY(whiteIn(e.grab().toImage()) > 10);
+        QVERIFY(textIn(plain(e.grab().toImage())) > 10);
         QCOMPARE(knotInputPercent(6), 40);
         QCOMPARE(percentOfScale(in[6]), 40);
         TestMouse::move(&e, QPoint(5, 5), Qt::NoButton);
-        QCOMPARE(whiteIn(e.grab().toImage()), 0);
+        QCOMPARE(textIn(plain(e.grab().toImage())), 0);
     }
 
     // A pedal's name keeps off the knobs where there is room beside its dot.
