@@ -71,7 +71,8 @@ QString Legibility::sheet()
                               .arg(haloColor().name());
     // The flag of the language in use is underlined.
     const QString flags = QStringLiteral(
-        "QPushButton[language=\"true\"] { border-bottom: 2px solid transparent; padding: 0px; min-width: 24px; max-width: 24px; }"
+        "QPushButton[language=\"true\"] { border-bottom: 2px solid transparent; padding: 0px; min-width: 24px; max-width: 24px;"
+        " max-height: 20px; }"
         "QPushButton[language=\"true\"][current=\"true\"] { border-bottom: 2px solid #259ae9; }"
         "QPushButton[language=\"true\"]:focus { border: 1px solid #e0e1e3; border-bottom: 2px solid #e0e1e3; }");
     // The pages' scroll areas show the page as it was: no frame, no padding.

@@ -53,10 +53,6 @@ private slots:
                         .copy(QRect(axis->mapTo(window.get(), QPoint(0, 0)), axis->size()));
                 };
                 const QImage full = axis->grab().toImage().convertToFormat(QImage::Format_RGB32);
-                // Known: on the offscreen platform's small screen the pages scroll and the
-                // first row's grab of the window is one row short of the axis.
-                QEXPECT_FAIL("below the low pin, full output",
-                             "the window's grab ends a row above the axis while the page scrolls", Abort);
                 QTRY_COMPARE_WITH_TIMEOUT(onScreen(), full, 20000);
             }
         }
