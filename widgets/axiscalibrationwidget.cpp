@@ -557,6 +557,12 @@ void AxisCalibrationWidget::paintEvent(QPaintEvent *event)
     // Every text stands on the background colour (a plate under the numbers,
     // a ring round the captions), so it keeps its contrast over the bars,
     // the fills and the frame lines alike.
+    penAndBrush(painter, lowPinColor);
+    painter.drawLines(layout.pinLines(LowPin, lowPinPos));
+    penAndBrush(painter, highPinColor);
+    painter.drawLines(layout.pinLines(HighPin, highPinPos));
+
+    // After the pins: a pin at an end would otherwise cross its number.
     painter.save();
     textColor = percent == 100 ? QColor(Qt::white) : QColor(Qt::lightGray);
     drawPlatedText(painter, layout.percentTextRect(percentTextOffset), QString::number(percent) + QLatin1String("%"),
@@ -564,11 +570,6 @@ void AxisCalibrationWidget::paintEvent(QPaintEvent *event)
     textColor = Qt::lightGray;
     drawPlatedText(painter, layout.sensorTextRect(sensorTextOffset), QString::number(sensorValue), textColor);
     painter.restore();
-
-    penAndBrush(painter, lowPinColor);
-    painter.drawLines(layout.pinLines(LowPin, lowPinPos));
-    penAndBrush(painter, highPinColor);
-    painter.drawLines(layout.pinLines(HighPin, highPinPos));
 
     painter.save();
     textColor = Qt::lightGray;
