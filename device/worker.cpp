@@ -252,9 +252,11 @@ bool Worker::openUnit()
 {
     const std::vector<UnitListing> units = link->listUnits();
     std::string wanted;
+    std::string wantedSerial;
     {
         std::lock_guard<std::mutex> lock(mutex);
         wanted = chosenPath;
+        wantedSerial = chosenSerial;
     }
     unitMissing = false;
     bool opened = false;
@@ -263,7 +265,7 @@ bool Worker::openUnit()
         // may come back under another node), and waited for while it is
         // not listed: another unit is never taken in its place.
         const auto chosen = std::find_if(units.begin(), units.end(), [&](const UnitListing &unit) {
-            return unit.path == wanted || (!chosenSerial.empty() && unit.serial == chosenSerial);
+            return unit.path == wanted || (!wantedSerial.empty() && unit.serial == wantedSerial);
         });
         unitMissing = chosen == units.end();
         opened = !unitMissing && link->openPath(chosen->path);
