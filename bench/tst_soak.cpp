@@ -11,8 +11,7 @@
 // cable, sometimes while the window's thread is held. Every record the unit
 // commits is judged, and after each round the window must come to rest
 // showing what the unit holds (or saying why it cannot).
-//   KORVANTA_SOAK_SEED (default 20261219), KORVANTA_SOAK_ROUNDS (default 60),
-//   KORVANTA_SOAK_KNOWN=1 (also the unasked record, a known fault)
+//   KORVANTA_SOAK_SEED (default 20261219), KORVANTA_SOAK_ROUNDS (default 60)
 
 #include <QtTest>
 
@@ -341,12 +340,14 @@ private:
     QString playRound()
     {
         plan.clear();
-        Fault fault = static_cast<Fault>(d.below(FaultCount));
-        // Known and not mended yet: a record the unit sends unasked, read
-        // before an edit and handled after it, is taken as the unit's.
-        // KORVANTA_SOAK_KNOWN=1 keeps it in the mix.
-        if (fault == UnaskedRecord && !qEnvironmentVariableIsSet("KORVANTA_SOAK_KNOWN"))
-            fault = NoFault;
+        unitAtStart = unit->config();
+        {
+            std::lock_guard<std::mutex> lock(ledger->mutex);
+            commitsAtStart = ledger->commits.size();
+        }
+        unit->clearHostReports();
+        sentAtStart = sent.size();
+        const Fault fault = static_cast<Fault>(d.below(FaultCount));
         const Action action = static_cast<Action>(d.below(ActionCount));
         const bool held = d.chance(30);
         const bool faultFirst = held || d.chance(70);
@@ -616,7 +617,7 @@ private:
         auto unreadable = [&] {
             return !editable(f) && f.status().contains(unreadableText) && notEditableDifference(f).isEmpty();
         };
-        if (!QTest::qWaitFor([&] { return shows() || unreadable(); }, Patience))
+        if (!settled([&] { return shows() || unreadable(); }))
             return notAtRest();
         if (shows())
             return {};
@@ -625,20 +626,56 @@ private:
         if (!QTest::qWaitFor([&] { return !f.status().contains(unreadableText); }, Patience))
             return QStringLiteral("unplugged, the window still says the record could not be read");
         unit->replug();
-        if (!QTest::qWaitFor(shows, Patience))
+        if (!settled(shows))
             return notAtRest();
         return {};
     }
 
-    QString notAtRest() const
+    // The condition holds, and still holds once the window has handled what
+    // the worker had sent by then (qWaitFor tests before it spins).
+    template <typename Condition> bool settled(Condition condition)
+    {
+        for (int tries = 0; tries < 10; ++tries) {
+            if (!QTest::qWaitFor(condition, Patience))
+                return false;
+            QCoreApplication::processEvents();
+            if (condition())
+                return true;
+        }
+        return false;
+    }
+
+    QString notAtRest()
     {
         const QLabel *notice = f.child<QLabel>("label_connection");
-        return QStringLiteral("the window did not come to rest: editable %1, first control unlike the unit's "
-                              "record: %2; status: \"%3\"; notice: \"%4\"")
-            .arg(editable(f))
-            .arg(QString::fromLatin1(shownDifference(f, unit->config())))
-            .arg(f.status())
-            .arg(notice && notice->isVisibleTo(f.window.get()) ? notice->text() : QString());
+        size_t commits = 0;
+        {
+            std::lock_guard<std::mutex> lock(ledger->mutex);
+            commits = ledger->commits.size() - commitsAtStart;
+        }
+        // What tells the races apart: which record the window kept, and what went over the link.
+        const bool olderRecord = samePayload(f.config(), unitAtStart) && !samePayload(unit->config(), unitAtStart);
+        QStringList sends;
+        for (size_t i = sentAtStart; i < sent.size(); ++i)
+            sends << QStringLiteral("%1 for connection %2%3%4")
+                         .arg(i + 1)
+                         .arg(sent[i].connection)
+                         .arg(samePayload(sent[i].record, unit->config()) ? QStringLiteral(", the unit's") : QString())
+                         .arg(samePayload(sent[i].record, unitAtStart) ? QStringLiteral(", the round's start")
+                                                                       : QString());
+        // Put together, not with arg(): a status text may hold a percent sign.
+        const QString shownNotice = notice && notice->isVisibleTo(f.window.get()) ? notice->text() : QString();
+        return QStringLiteral("the window did not come to rest: editable ") + QString::number(editable(f))
+               + QStringLiteral(", first control unlike the unit's record: ")
+               + QString::fromLatin1(shownDifference(f, unit->config())) + QStringLiteral("; status: \"")
+               + f.status() + QStringLiteral("\"; notice: \"") + shownNotice + QStringLiteral("\"; ")
+               + QString::number(commits) + QStringLiteral(" committed this round, ")
+               + QString::number(unit->hostCodeCount(HOST_READ_CONFIG)) + QStringLiteral(" read-backs asked, ")
+               + QString::number(unit->hostCodeCount(HOST_ACK_BLOCK3))
+               + QStringLiteral(" acknowledged whole; sent this round: ")
+               + (sends.isEmpty() ? QStringLiteral("none") : sends.join(QStringLiteral("; ")))
+               + (olderRecord ? QStringLiteral("; the window shows what the unit held before this round's commit")
+                              : QString());
     }
 
     // Whole (a record the window sent), every value in range, and made for
@@ -684,6 +721,10 @@ private:
     quint32 writesFor = 0;
     std::vector<Sent> sent;
     size_t judged = 0;
+    // The round's start, for telling what the window kept.
+    config_report_ unitAtStart{};
+    size_t commitsAtStart = 0;
+    size_t sentAtStart = 0;
     int units = 0;
     QStringList plan;
 };

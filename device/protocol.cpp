@@ -171,6 +171,7 @@ void handleReadBackBlock(LinkState &state, const Report &r, size_t length, Repor
         return;
     }
     effect.config = recordFromBlocks(state.image);
+    effect.writesBefore = state.writesAsked;
 }
 
 void handleAcknowledgement(LinkState &state, const Report &r, size_t length, ReportEffect &effect)
@@ -202,6 +203,7 @@ void handleAcknowledgement(LinkState &state, const Report &r, size_t length, Rep
 
 bool stageWrite(LinkState &state, const config_report_ &record, uint32_t connection)
 {
+    ++state.writesAsked;
     if (state.linkDown || connection == 0 || connection != state.connection) {
         state.notices.changeDropped = true;
         ++state.events.writesRefused;

@@ -187,6 +187,9 @@ struct LinkState {
     // for the current one, so a record made for one connection never goes to
     // the unit found at the next.
     uint32_t connection = 0;
+    // Every staging asked for, refused ones too, over all connections: a
+    // read-back delivered after n of them reflects each one the unit took.
+    uint32_t writesAsked = 0;
     LinkNotices notices;
     LinkEvents events;
 };
@@ -210,6 +213,9 @@ struct ReportEffect {
     std::optional<GamepadPacket> gamepad;   // forward to the window
     std::optional<SensorPacket> sensor;
     std::optional<config_report_> config;   // a whole read-back, blocks 1, 2, 3 in order
+    // With config: the stagings asked for before it ended (writesAsked). A
+    // staging asked for later is not in it.
+    uint32_t writesBefore = 0;
     bool writeDone = false;                 // the reply is the write end of the staged transfer
 };
 

@@ -205,8 +205,10 @@ bool Worker::drainReports(uint8_t *receive)
             if (const auto raw = sensorValues(*effect.sensor))
                 samples.raw.push_back(*raw);
         }
-        if (effect.config)
+        if (effect.config) {
+            emit putReadBackOrder(effect.writesBefore);
             emit gotConfig(*effect.config);
+        }
     }
     // Only the newest live values matter to the window.
     if (gamepad)

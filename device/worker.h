@@ -51,6 +51,9 @@ signals:
     // Every sensor report's raw values of a pass, in order; once per pass in
     // which any came, after its putSensorPacket.
     void putSensorSamples(SensorSamples samples);
+    // Just before each gotConfig: how many setWrite calls came before the
+    // record was read. A later one is not in it, whatever the window sees first.
+    void putReadBackOrder(quint32 writesBefore);
     void gotConfig(config_report_ config_buff);
     // The unit's record could not be read after several tries; asked again after a reconnect.
     void putConfigUnreadable();

@@ -235,6 +235,7 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
     // The worker's loop never returns to its event loop, so writes are staged
     // on the caller's thread.
     connect(this, &MainThread::putConfigPacket, worker, &Worker::setWrite, Qt::DirectConnection);
+    connect(worker, &Worker::putReadBackOrder, record, &UnitRecord::setReadBackOrder);
     connect(worker, &Worker::gotConfig, this, &MainThread::SetNewConfig);
     connect(worker, &Worker::putConfigUnreadable, this, &MainThread::showConfigUnreadable);
     connect(worker, &Worker::putChangeNotConfirmed, this, &MainThread::showChangeNotConfirmed);
@@ -363,7 +364,10 @@ void MainThread::empty_config()
 
 void MainThread::SetNewConfig(config_report_ config_buff)
 {
-    calibration->abandon();
+    // A record older than the window's last send changes nothing, and so
+    // leaves a calibration under way alone.
+    if (!record->readBackOutdated())
+        calibration->abandon();
     record->takeReadBack(config_buff);
 }
 

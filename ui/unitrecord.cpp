@@ -62,8 +62,18 @@ void UnitRecord::setConnected(bool on)
     setState(on ? Editing::WaitingForUnit : Editing::NoUnit, notice);
 }
 
+bool UnitRecord::readBackOutdated() const
+{
+    // By difference: the counts may wrap.
+    return writesToldSeen && static_cast<qint32>(sends - readBackAfter) > 0;
+}
+
 void UnitRecord::takeReadBack(const config_report_ &record)
 {
+    const bool outdated = readBackOutdated();
+    writesToldSeen = false;
+    if (outdated)
+        return;
     // A read-back of what the window sent keeps the history, and so does the
     // unit's old record after a change was dropped; anything else is not the
     // record the history leads to.
@@ -119,6 +129,7 @@ void UnitRecord::showRecord(const config_report_ &record)
 
 void UnitRecord::sendEdited()
 {
+    ++sends;
     emit sendToUnit(editedRecord);
     unitRecord = editedRecord;
 }

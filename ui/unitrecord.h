@@ -60,6 +60,13 @@ public:
     // From the worker. Every report of a connection, even a repeated one, may
     // be another unit: nothing is edited until that unit's own read-back.
     void setConnected(bool connected);
+    // From the worker, just before a read-back: how many sends it had been
+    // given when the record was read.
+    void setReadBackOrder(quint32 writesBefore) { readBackAfter = writesBefore; writesToldSeen = true; }
+    // The read-back about to come was read before the window's latest send:
+    // the unit is taking that send, and its confirmation, drop or next
+    // read-back follows. Such a record is not taken.
+    bool readBackOutdated() const;
     void takeReadBack(const config_report_ &record);
     void noteReadBackFailed();
     void noteChangeNotConfirmed();
@@ -123,6 +130,9 @@ private:
     Editing editState = Editing::NoUnit;
     Notice unitNotice = Notice::None;
     EditHistory history;
+    quint32 sends = 0;
+    quint32 readBackAfter = 0;
+    bool writesToldSeen = false; // a read-back without its order (none came) is taken
     bool keepHistoryOnReadBack = false;
     int gestureCount = 0;
     int gesture = 0; // the drag under way, or 0

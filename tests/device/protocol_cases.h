@@ -579,6 +579,8 @@ inline std::vector<Step> joined(std::initializer_list<std::vector<Step>> parts)
 // What the steps caused, collected as the worker would.
 struct Outcome {
     std::vector<config_report_> configs;
+    // Of each delivery: the stagings it says came before it, and the Stage steps that did.
+    std::vector<std::pair<uint32_t, uint32_t>> writesBefore;
     std::vector<uint8_t> sentCodes;        // replies and pass sends, heartbeats left out
     int unreadable = 0, notConfirmed = 0, dropped = 0;   // notices raised
     int readBacksRetried = 0, writesRestarted = 0;   // events for the log
@@ -594,6 +596,7 @@ inline Outcome runSteps(LinkState &state, const std::vector<Step> &steps)
     Outcome o;
     uint8_t fill = 0x10;
     uint8_t pass = 1;   // no heartbeats to skip
+    uint32_t stages = 0;
     auto collect = [&o, &state] {
         const LinkNotices n = takeNotices(state);
         o.unreadable += n.configUnreadable;
@@ -620,8 +623,10 @@ inline Outcome runSteps(LinkState &state, const std::vector<Step> &steps)
             const ReportEffect e = handleReport(state, b.data(), step.length);
             if (e.reply)
                 o.sentCodes.push_back((*e.reply)[1]);
-            if (e.config)
+            if (e.config) {
                 o.configs.push_back(*e.config);
+                o.writesBefore.push_back({e.writesBefore, stages});
+            }
             break;
         }
         case Step::Pass:
@@ -633,6 +638,7 @@ inline Outcome runSteps(LinkState &state, const std::vector<Step> &steps)
         case Step::Stage: {
             const uint32_t connection = step.n < 0 ? 0u : state.connection - static_cast<uint32_t>(step.n);
             stageWrite(state, distinctRecord(), connection);
+            ++stages;
             break;
         }
         case Step::Ack:
@@ -724,6 +730,11 @@ inline std::vector<ReadBackCase> readBackCases()
          joined({{blockStep(1), blockStep(2), stageStep()}, acks, {blockStep(3)}}), 0, true, 0, 0, 0, 1},
         {"a read-back after a write has ended is delivered", joined({{stageStep()}, acks, wholeReadBack()}), 1, false,
          0, 0, 0, 0},
+        {"a write refused, then a read-back: it says one staging came before it",
+         joined({{stageForPreviousStep()}, wholeReadBack()}), 1, false, 0, 0, 0, 0},
+        {"two writes, a reconnect, a read-back: it says both came before it",
+         joined({{stageStep()}, acks, {stageStep()}, acks, {closeStep(), openStep()}, wholeReadBack()}), 1, false, 0,
+         0, 0, 0},
         {"a failed read-back during a write is retried as ever",
          joined({{stageStep()}, badFirst, passesOf(1), acks, passesOf(1), wholeReadBack()}), 1, false, 0, 1, 1, 0},
         {"unplugged and plugged: asked anew",
@@ -745,6 +756,11 @@ inline std::string checkReadBack(const ReadBackCase &c)
     // What is delivered is the last three good blocks, exactly as received.
     if (!o.configs.empty() && !sameBytes(o.configs.back(), recordFromBlocks(o.lastGoodBlocks)))
         return at + "delivered record is not the read-back's blocks";
+    // Every staging before a delivery counts, refused or not; none after it.
+    for (const auto &[told, staged] : o.writesBefore)
+        if (told != staged)
+            return at + "a delivery came after " + std::to_string(staged) + " stagings but says "
+                   + std::to_string(told);
     if (o.unreadable != c.unreadable)
         return at + std::to_string(o.unreadable) + " unreadable notices";
     const auto requests = std::count(o.sentCodes.begin(), o.sentCodes.end(), HOST_READ_CONFIG);

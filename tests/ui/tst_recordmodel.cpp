@@ -153,8 +153,9 @@ void RecordModelTest::eachSetterSendsItsFieldAlone()
 }
 
 // Steps: connect, disconnect, readBack:<name> (each with a new sequence and
-// CRC), fail (read-back failed), unconfirmed, low:<n> (throttle low pin),
-// begin / end (a gesture), undo, redo.
+// CRC), after:<n> (the next read-back was read after n sends), fail
+// (read-back failed), unconfirmed, low:<n> (throttle low pin), begin / end
+// (a gesture), undo, redo.
 void RecordModelTest::perform(UnitRecord &record, const QString &step)
 {
     const QString arg = step.section(QLatin1Char(':'), 1);
@@ -167,6 +168,8 @@ void RecordModelTest::perform(UnitRecord &record, const QString &step)
         c.sequence = c.sequence_2 = c.sequence_3 = ++stamp;
         c.crc = c.crc_2 = c.crc_3 = 0x01010101u * stamp;
         record.takeReadBack(c);
+    } else if (step.startsWith(QLatin1String("after:"))) {
+        record.setReadBackOrder(arg.toUInt());
     } else if (step == QLatin1String("fail")) {
         record.noteReadBackFailed();
     } else if (step == QLatin1String("unconfirmed")) {
@@ -230,6 +233,19 @@ void RecordModelTest::script_data()
     row("read-back failed before any", "connect fail", "", E::Unreadable, N::ConfigUnreadable, false, false,
         "empty");
     row("read-back after a failed one", "connect fail readBack:A", "", E::Allowed, N::None, false, false, "A");
+
+    // Read-backs against the sends: one read before the latest send is not
+    // what the unit will hold; one without its order is taken.
+    row("read-back older than the last send is not taken", ready + "low:500 low:600 after:1 readBack:A", "A:500 A:600",
+        E::Allowed, N::None, true, false, "A:600");
+    row("read-back as new as the last send is taken", ready + "low:500 after:1 readBack:B", "A:500", E::Allowed,
+        N::None, false, false, "B");
+    row("older read-back while waiting: still waiting", ready + "low:500 connect after:0 readBack:A", "A:500",
+        E::WaitingForUnit, N::None, false, false, "A:500");
+    row("older read-back, then the next one is taken", ready + "low:500 after:0 readBack:A readBack:B", "A:500",
+        E::Allowed, N::None, false, false, "B");
+    row("undo counts as a send", ready + "low:500 undo after:1 readBack:A:500", "A:500 A", E::Allowed, N::None, false,
+        true, "A");
 
     // Undo and redo.
     row("undo", ready + "low:500 undo", "A:500 A", E::Allowed, N::None, false, true, "A");

@@ -489,10 +489,39 @@ private slots:
 
         QTRY_COMPARE_WITH_TIMEOUT(unit->writesTaken(), 1u, Patience);
         QVERIFY(samePayload(unit->config(), editedRecord()));
-        // Known: the window adopts the older record it handles after its own
-        // send; nothing yet tells it the record predates the edit.
-        QEXPECT_FAIL("", "a read-back read before an edit and handled after it is taken as the unit's", Continue);
         QVERIFY2(endsEditableShowing(editedRecord()), qPrintable(whyNotShown(editedRecord())));
+    }
+
+    // The same race without a record sent unasked: a click handled before the
+    // window saw an unplug is dropped, the unit comes straight back, and the
+    // window asks for its record again once it hears of the drop, after the
+    // new connection's record is in. That second read-back is read while the
+    // window's thread is held again, and a second click is handled before it.
+    void readBackAskedAfterADropArrivesAfterTheNextEdit()
+    {
+        auto unit = std::make_shared<SimulatedPedalUnit>();
+        unit->setConfig(storedRecord());
+        QVERIFY(f->startWithUnit(unit));
+        unit->clearHostReports();
+        unit->unplug();
+        edit();
+        unit->replug();
+        QVERIFY(holdWindowUntil([&] { return unit->openCount() == 2 && unit->hostCodeCount(HOST_ACK_BLOCK3) >= 1; }));
+        size_t beats = unit->hostCodeCount(HOST_HEARTBEAT);
+        QVERIFY(holdWindowUntil([&] { return unit->hostCodeCount(HOST_HEARTBEAT) > beats; }));
+        QCOMPARE(unit->writesTaken(), 0u);
+
+        expectShown(storedRecord());
+        QVERIFY(holdWindowUntil([&] { return unit->hostCodeCount(HOST_ACK_BLOCK3) >= 2; }));
+        beats = unit->hostCodeCount(HOST_HEARTBEAT);
+        QVERIFY(holdWindowUntil([&] { return unit->hostCodeCount(HOST_HEARTBEAT) > beats; }));
+        config_report_ second = storedRecord();
+        second.brake_smoothing = 1;
+        f->button("pushButton_br_ls")->click();
+
+        QTRY_COMPARE_WITH_TIMEOUT(unit->writesTaken(), 1u, Patience);
+        QVERIFY(samePayload(unit->config(), second));
+        QVERIFY2(endsEditableShowing(second), qPrintable(whyNotShown(second)));
     }
 
     // A calibration under way is abandoned when the unit reconnects while the
