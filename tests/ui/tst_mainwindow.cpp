@@ -3,6 +3,7 @@
 // connections run in, the picture it shows and its end.
 
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QMenuBar>
 #include <QPushButton>
@@ -253,8 +254,12 @@ void MainWindowTest::simulatedTitleSurvivesRetranslation()
 
 void MainWindowTest::resizeShowsThePictureOfTheConnectionState()
 {
+    // The connection comes and goes through the worker, so no report of its
+    // own can overtake one of the test's.
     WindowFixture f;
-    f.construct(false);
+    auto unit = std::make_shared<SimulatedPedalUnit>();
+    unit->unplug();
+    f.constructWithUnit(unit);
     auto *label = f.child<AspectRatioPixmapLabel>("label");
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get(), 20000));
@@ -262,11 +267,21 @@ void MainWindowTest::resizeShowsThePictureOfTheConnectionState()
     // The label shows the picture freshly scaled from its full-size original
     // to the label's size (within rounding: the label keeps a copy shrunk to
     // what the screen can show), never a re-scaled smaller copy.
-    auto matches = [label](const char *path) {
+    // Each original is decoded and scaled once per size: on a loaded machine
+    // a decode per poll makes the polls outlast the test's time.
+    QHash<QString, QImage> originals, scaled;
+    auto matches = [label, &originals, &scaled](const char *path) {
+        const QString name = QString::fromLatin1(path);
+        if (!originals.contains(name))
+            originals.insert(name, QImage(name));
+        const QString key = name + QLatin1Char('@') + QString::number(label->width()) + QLatin1Char('x')
+                            + QString::number(label->height());
+        if (!scaled.contains(key))
+            scaled.insert(key, originals.value(name)
+                                   .scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                   .convertToFormat(QImage::Format_ARGB32));
         const QImage shown = label->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32);
-        const QImage fresh = QImage(QString::fromLatin1(path))
-                                 .scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                                 .convertToFormat(QImage::Format_ARGB32);
+        const QImage fresh = scaled.value(key);
         if (shown.size() != fresh.size())
             return false;
         qint64 difference = 0;
@@ -282,14 +297,14 @@ void MainWindowTest::resizeShowsThePictureOfTheConnectionState()
     f.window->resize(900, 700);
     QTRY_VERIFY_WITH_TIMEOUT(matches(":/Images/not_connected.png"), 20000);
     // The connected picture is decoded off the window's thread and shown once ready.
-    f.connected(true);
+    unit->replug();
     QTRY_VERIFY_WITH_TIMEOUT(matches(":/Images/new-pic.png"), 20000);
     f.window->resize(1000, 800);
     QTRY_VERIFY_WITH_TIMEOUT(matches(":/Images/new-pic.png"), 20000);
     f.window->resize(900, 700);
     QTRY_VERIFY_WITH_TIMEOUT(matches(":/Images/new-pic.png"), 20000);
-    f.connected(false);
-    QVERIFY(matches(":/Images/not_connected.png"));
+    unit->unplug();
+    QTRY_VERIFY_WITH_TIMEOUT(matches(":/Images/not_connected.png"), 20000);
 }
 
 void MainWindowTest::destructionStopsTheWorkerAndReleasesTheLink()
