@@ -9,7 +9,7 @@ SRC=$PWD
 JOBS=${JOBS:-$(nproc)}
 WHICH=${1:-all}
 
-COMMON=(-DCMAKE_BUILD_TYPE=Debug -DKORVANTA_WITH_DARKSTYLE=ON)
+COMMON=(-DCMAKE_BUILD_TYPE=Debug -DKORVANTA_WITH_DARKSTYLE=ON -DKORVANTA_TEST_TIME_SCALE=4)
 # The Windows cross build runs uninstrumented code under Wine; the plain tree
 # runs it once already.
 SKIP='_win32$'
