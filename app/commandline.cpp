@@ -36,9 +36,14 @@ struct Options {
     QCommandLineOption list{"list",
                             "List the attached pedal units, one a line: node, serial number, firmware, and ok "
                             "or no access with what gives it."};
-    QCommandLineOption serial{"serial", "Use only the pedal unit with serial number <serial> (see --list).",
+    QCommandLineOption serial{"serial",
+                              "Use only the pedal unit with serial number <serial> (see --list); alone, the "
+                              "window opens with that unit.",
                               "serial"};
-    QCommandLineOption device{"device", "Use only the pedal unit at the device node <path> (see --list).", "path"};
+    QCommandLineOption device{"device",
+                              "Use only the pedal unit at the device node <path> (see --list); alone, the "
+                              "window opens with that unit.",
+                              "path"};
     QCommandLineOption format{"format",
                               "With --dump: binary (the default; sequence numbers 0, CRCs computed anew) or "
                               "text (the named fields, one a line). --apply reads either.",
@@ -108,6 +113,16 @@ QString spelled(const QString &name)
 const char *const LongNames[] = {"dump",   "apply",  "monitor", "seconds", "timeout", "format",
                                  "list",   "serial", "device",  "help",    "version"};
 const char *const ShortNames[] = {"h", "v"};
+// Of those, the ones the window takes as well.
+const char *const WindowNames[] = {"serial", "device"};
+
+bool windowOption(const QString &name)
+{
+    for (const char *own : WindowNames)
+        if (name == QLatin1String(own))
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -120,7 +135,7 @@ bool CommandLine::wanted(const QStringList &arguments)
         if (a.startsWith(QLatin1String("--"))) {
             const QString name = a.mid(2).section(QLatin1Char('='), 0, 0);
             for (const char *own : LongNames)
-                if (name == QLatin1String(own))
+                if (name == QLatin1String(own) && !windowOption(name))
                     return true;
         } else if (a.size() == 2 && a.startsWith(QLatin1Char('-'))) {
             for (const char *own : ShortNames)
@@ -266,11 +281,47 @@ CommandLineRequest CommandLine::parse(const QStringList &arguments)
     return r;
 }
 
-QString CommandLine::fileToOffer(const QStringList &arguments)
+WindowStart CommandLine::windowStart(const QStringList &arguments)
 {
-    if (arguments.size() != 2 || arguments.at(1).startsWith(QLatin1Char('-')))
-        return QString();
-    return arguments.at(1);
+    WindowStart start;
+    QStringList files;
+    bool otherOption = false;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString &a = arguments.at(i);
+        const QString name = a.startsWith(QLatin1String("--")) ? a.mid(2).section(QLatin1Char('='), 0, 0) : QString();
+        if (!windowOption(name)) {
+            if (a.startsWith(QLatin1Char('-')))
+                otherOption = true;
+            else
+                files << a;
+            continue;
+        }
+        QString value;
+        if (a.contains(QLatin1Char('='))) {
+            value = a.section(QLatin1Char('='), 1);
+        } else if (i + 1 < arguments.size() && !arguments.at(i + 1).startsWith(QLatin1Char('-'))) {
+            value = arguments.at(++i);
+        }
+        const bool serial = name == QLatin1String("serial");
+        QString &slot = serial ? start.serial : start.device;
+        if (value.isEmpty()) {
+            const Options o;
+            start.error = QStringLiteral("--%1 needs %2.").arg(name, valueNoun(serial ? o.serial : o.device));
+            return start;
+        }
+        if (!slot.isEmpty()) {
+            start.error = QStringLiteral("--%1 was given more than once.").arg(name);
+            return start;
+        }
+        slot = value;
+    }
+    if (!start.serial.isEmpty() && !start.device.isEmpty()) {
+        start.error = QStringLiteral("Give only one of --serial and --device.");
+        return start;
+    }
+    if (files.size() == 1 && !otherOption)
+        start.file = files.first();
+    return start;
 }
 
 QString CommandLine::helpText()

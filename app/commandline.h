@@ -27,19 +27,29 @@ struct CommandLineRequest {
     QString error;                 // Mode::Error: one sentence for standard error
 };
 
+// What the window starts with, from the arguments its QApplication left.
+struct WindowStart {
+    QString serial;   // --serial: open only the unit with this serial number
+    QString device;   // --device: open only the unit at this node
+    QString file;     // a configuration file to offer the unit; empty for none
+    QString error;    // one sentence for standard error: the window does not open
+};
+
 class CommandLine {
 public:
     // One of the tool's own options (or "--") asks for the command line;
     // anything else (Qt's -platform, -style, -reverse, -session…) is left to
-    // the window's QApplication. `arguments` starts with the program name.
+    // the window's QApplication, and so are --serial and --device alone,
+    // which choose the window's unit. `arguments` starts with the program name.
     static bool wanted(const QStringList &arguments);
     static bool wanted(int argc, char **argv);
     // `arguments` starts with the program name, as QCoreApplication::arguments().
     static CommandLineRequest parse(const QStringList &arguments);
-    // The window's arguments once its QApplication has taken its own: one
-    // that is no option names a configuration file to offer the unit. Empty
-    // for none, or for more than one.
-    static QString fileToOffer(const QStringList &arguments);
+    // The window's arguments once its QApplication has taken its own:
+    // --serial or --device, and one argument that is no option names a
+    // configuration file to offer the unit (none for more than one).
+    static WindowStart windowStart(const QStringList &arguments);
+    static QString fileToOffer(const QStringList &arguments) { return windowStart(arguments).file; }
     static QString helpText();
     static QString versionText();
 };

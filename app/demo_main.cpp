@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
 #include <memory>
 
 #include "app/commandrunner.h"
@@ -53,7 +54,15 @@ int main(int argc, char *argv[])
     // Wayland compositors link the window to its desktop entry and icon by this.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.korvanta.PedalTuning"));
 
-    MainThread window(simulatedLink());
+    const WindowStart start = CommandLine::windowStart(QCoreApplication::arguments());
+    if (!start.error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(start.error));
+        return ExitUsageOrFile;
+    }
+    // A unit named at the start is chosen among the command line's two.
+    const bool named = !start.serial.isEmpty() || !start.device.isEmpty();
+    MainThread window(named ? simulatedBusLink() : simulatedLink(),
+                      UnitWanted{start.serial.toStdString(), start.device.toStdString()});
     window.setSimulated(true);
 
     // After the window, so its construction does not count as activity.
@@ -61,8 +70,7 @@ int main(int argc, char *argv[])
 
     window.show();
     // A .kcf file given alone is offered to the unit once its record is in.
-    const QString file = CommandLine::fileToOffer(QCoreApplication::arguments());
-    if (!file.isEmpty())
-        QTimer::singleShot(0, new FileOffer(window.unitRecord(), file, &window), &FileOffer::start);
+    if (!start.file.isEmpty())
+        QTimer::singleShot(0, new FileOffer(window.unitRecord(), start.file, &window), &FileOffer::start);
     return app.exec();
 }

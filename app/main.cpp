@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
+
 #include "app/commandrunner.h"
 #include "app/inactivity.h"
 #include "app/nodisplay.h"
@@ -28,15 +30,19 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // Wayland compositors link the window to its desktop entry and icon by this.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.korvanta.PedalTuning"));
-    MainThread window;
+    const WindowStart start = CommandLine::windowStart(QCoreApplication::arguments());
+    if (!start.error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(start.error));
+        return ExitUsageOrFile;
+    }
+    MainThread window(makeHidapiLink(), UnitWanted{start.serial.toStdString(), start.device.toStdString()});
 
     // After the window, so its construction does not count as activity.
     closeWhenInactive(app, window);
 
     window.show();
     // A .kcf file given alone is offered to the unit once its record is in.
-    const QString file = CommandLine::fileToOffer(QCoreApplication::arguments());
-    if (!file.isEmpty())
-        QTimer::singleShot(0, new FileOffer(window.unitRecord(), file, &window), &FileOffer::start);
+    if (!start.file.isEmpty())
+        QTimer::singleShot(0, new FileOffer(window.unitRecord(), start.file, &window), &FileOffer::start);
     return app.exec();
 }

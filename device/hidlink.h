@@ -29,11 +29,18 @@ struct UnitListing {
     bool mayOpen = true;    // this user may open it (Windows: no other program holds it)
 };
 
-// The attached units and the one the worker opens (or waits for): empty
-// `chosen` before any was opened.
+// The attached units and the one the worker opens (or waits for): its node,
+// or its serial number while a unit chosen by serial has not been found;
+// empty `chosen` before any was opened.
 struct UnitChoice {
     std::vector<UnitListing> units;
     std::string chosen;
+};
+
+// The unit named at the start (--serial or --device); both empty for none.
+struct UnitWanted {
+    std::string serial;
+    std::string path;
 };
 
 inline bool operator==(const UnitListing &a, const UnitListing &b)

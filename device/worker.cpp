@@ -235,6 +235,20 @@ void Worker::chooseUnit(QString path)
     switchRequested = true;
 }
 
+void Worker::chooseSerial(QString serial)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    const std::string wanted = serial.toStdString();
+    if (wanted == chosenSerial)
+        return;
+    chosenSerial = wanted;
+    chosenPath.clear();
+    for (const UnitListing &unit : listedUnits)
+        if (unit.serial == wanted)
+            chosenPath = unit.path;
+    switchRequested = true;
+}
+
 void Worker::announceUnits(const std::vector<UnitListing> &units)
 {
     UnitChoice choice;
@@ -242,7 +256,7 @@ void Worker::announceUnits(const std::vector<UnitListing> &units)
     {
         std::lock_guard<std::mutex> lock(mutex);
         listedUnits = units;
-        choice.chosen = chosenPath;
+        choice.chosen = chosenPath.empty() ? chosenSerial : chosenPath;
     }
     if (announced && announced->units == choice.units && announced->chosen == choice.chosen)
         return;
@@ -262,12 +276,12 @@ bool Worker::openUnit()
     }
     unitMissing = false;
     bool opened = false;
-    if (!wanted.empty()) {
+    if (!wanted.empty() || !wantedSerial.empty()) {
         // The chosen unit, found by its serial number where it has one (it
         // may come back under another node), and waited for while it is
         // not listed: another unit is never taken in its place.
         const auto chosen = std::find_if(units.begin(), units.end(), [&](const UnitListing &unit) {
-            return unit.path == wanted || (!wantedSerial.empty() && unit.serial == wantedSerial);
+            return (!wanted.empty() && unit.path == wanted) || (!wantedSerial.empty() && unit.serial == wantedSerial);
         });
         unitMissing = chosen == units.end();
         opened = !unitMissing && link->openPath(chosen->path);

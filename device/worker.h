@@ -84,6 +84,9 @@ public slots:
     // replaced by another. Before any choice the first unit that opens is
     // the chosen one.
     void chooseUnit(QString path);
+    // Thread-safe, the same by serial number: the unit with `serial`,
+    // wherever it is plugged in.
+    void chooseSerial(QString serial);
     // Opens a read request, as at connection; thread-safe.
     void requestConfig();
 

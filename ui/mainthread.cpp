@@ -84,6 +84,11 @@ void readIconsOneATurn(QObject *context, std::vector<QPointer<QPushButton>> butt
 MainThread::MainThread(QWidget *parent) : MainThread(makeHidapiLink(), parent) {}
 
 MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
+    : MainThread(std::move(link), UnitWanted{}, parent)
+{
+}
+
+MainThread::MainThread(std::unique_ptr<HidLink> link, const UnitWanted &wanted, QWidget *parent)
     : QMainWindow(parent), ui(new Ui::MainThread)
 {
     // The sheet goes in before the form is built: applied afterwards it would
@@ -245,6 +250,11 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, QWidget *parent)
     connect(worker, &Worker::putSensorSamples, tracePage, &TracePage::takeSamples);
     connect(worker, &Worker::putGamepadPacket, tracePage, &TracePage::takeGamepad);
 
+    // Before the loop starts, so no other unit is opened first.
+    if (!wanted.path.empty())
+        worker->chooseUnit(QString::fromStdString(wanted.path));
+    else if (!wanted.serial.empty())
+        worker->chooseSerial(QString::fromStdString(wanted.serial));
     registerDeviceMetaTypes();
     workerThread->start();
 }

@@ -53,6 +53,8 @@ public:
     // Talks to the unit through the given link (the demo and the tests hand in
     // the simulated unit).
     explicit MainThread(std::unique_ptr<HidLink> link, QWidget *parent = nullptr);
+    // Opens only the unit named, from the first open on.
+    MainThread(std::unique_ptr<HidLink> link, const UnitWanted &wanted, QWidget *parent = nullptr);
     ~MainThread() override;
 
     // The record as the window holds it (tests and benchmarks read it).

@@ -338,6 +338,8 @@ private slots:
     void usageErrorsSayWhatIsWrong();
     void aFileAloneIsOfferedToTheUnit_data();
     void aFileAloneIsOfferedToTheUnit();
+    void windowStartsWithTheNamedUnit_data();
+    void windowStartsWithTheNamedUnit();
     void toolOptionsSelectTheCommandLine_data();
     void toolOptionsSelectTheCommandLine();
     void helpListsOptionsAndExitCodes();
@@ -527,8 +529,13 @@ void TestCommandLine::toolOptionsSelectTheCommandLine_data()
     QTest::newRow("a file") << QStringList{"setup.kcf"} << false;
     QTest::newRow("Qt options and a file") << QStringList{"-style", "fusion", "setup.kcf"} << false;
     for (const char *option : {"--dump", "--apply", "--monitor", "--seconds", "--timeout", "--format", "--list",
-                               "--serial", "--device", "--help", "-h", "--version", "-v", "--"})
+                               "--help", "-h", "--version", "-v", "--"})
         QTest::addRow("%s", option) << QStringList{QString::fromLatin1(option)} << true;
+    // Alone, these choose the window's unit.
+    QTest::newRow("--serial") << QStringList{"--serial", "KV-1"} << false;
+    QTest::newRow("--device=") << QStringList{"--device=/dev/hidraw3"} << false;
+    QTest::newRow("--serial and a file") << QStringList{"--serial", "KV-1", "setup.kcf"} << false;
+    QTest::newRow("--serial with --dump") << QStringList{"--serial", "KV-1", "--dump", "a.kcf"} << true;
     QTest::newRow("--dump=") << QStringList{"--dump=a.kcf"} << true;
     QTest::newRow("after Qt's options") << QStringList{"-style", "fusion", "--monitor"} << true;
     QTest::newRow("a prefix is not the option") << QStringList{"--dumpster"} << false;
@@ -552,6 +559,43 @@ void TestCommandLine::aFileAloneIsOfferedToTheUnit()
     QFETCH(QStringList, arguments);
     QFETCH(QString, file);
     QCOMPARE(CommandLine::fileToOffer(QStringList{"Korvanta_app"} + arguments), file);
+}
+
+void TestCommandLine::windowStartsWithTheNamedUnit_data()
+{
+    QTest::addColumn<QStringList>("arguments");   // as QApplication leaves them
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("nothing") << QStringList{} << "" << "" << "" << "";
+    QTest::newRow("--serial S") << QStringList{"--serial", "KV-1"} << "KV-1" << "" << "" << "";
+    QTest::newRow("--serial=S") << QStringList{"--serial=KV-1"} << "KV-1" << "" << "" << "";
+    QTest::newRow("--device P") << QStringList{"--device", "/dev/hidraw3"} << "" << "/dev/hidraw3" << "" << "";
+    QTest::newRow("a file after") << QStringList{"--serial", "KV-1", "a.kcf"} << "KV-1" << "" << "a.kcf" << "";
+    QTest::newRow("a file before") << QStringList{"a.kcf", "--device=/dev/hidraw3"} << "" << "/dev/hidraw3"
+                                   << "a.kcf" << "";
+    QTest::newRow("two files") << QStringList{"--serial", "KV-1", "a.kcf", "b.kcf"} << "KV-1" << "" << "" << "";
+    QTest::newRow("no value") << QStringList{"--serial"} << "" << "" << "" << "--serial needs a serial number.";
+    QTest::newRow("an option for a value") << QStringList{"--device", "-nograb"} << "" << "" << ""
+                                           << "--device needs a device node.";
+    QTest::newRow("empty value") << QStringList{"--serial="} << "" << "" << "" << "--serial needs a serial number.";
+    QTest::newRow("both") << QStringList{"--serial", "KV-1", "--device", "/dev/hidraw3"} << "KV-1" << "/dev/hidraw3"
+                          << "" << "Give only one of --serial and --device.";
+    QTest::newRow("twice") << QStringList{"--serial", "KV-1", "--serial", "KV-2"} << "KV-1" << "" << ""
+                           << "--serial was given more than once.";
+}
+
+void TestCommandLine::windowStartsWithTheNamedUnit()
+{
+    QFETCH(QStringList, arguments);
+    const WindowStart start = CommandLine::windowStart(QStringList{"Korvanta_app"} + arguments);
+    QTEST(start.error, "error");
+    if (!start.error.isEmpty())
+        return;
+    QTEST(start.serial, "serial");
+    QTEST(start.device, "device");
+    QTEST(start.file, "file");
 }
 
 void TestCommandLine::toolOptionsSelectTheCommandLine()

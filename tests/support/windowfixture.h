@@ -94,7 +94,10 @@ struct WindowFixture {
         build(makeSimulatedLink(unit));
     }
     // Over any link, as constructed.
-    void constructWithLink(std::unique_ptr<HidLink> link) { build(std::move(link)); }
+    void constructWithLink(std::unique_ptr<HidLink> link, const UnitWanted &wanted = {})
+    {
+        build(std::move(link), wanted);
+    }
     // Until the unit's record is in and the editing controls are alive.
     bool waitUntilEditable()
     {
@@ -141,12 +144,12 @@ struct WindowFixture {
     }
 
 private:
-    void build(std::unique_ptr<HidLink> link)
+    void build(std::unique_ptr<HidLink> link, const UnitWanted &wanted = {})
     {
         registerDeviceMetaTypes();
         // English, whatever the machine's locale: the texts tests expect.
         overrideSystemLocaleName(QStringLiteral("en_US"));
-        window = std::make_unique<MainThread>(std::move(link));
+        window = std::make_unique<MainThread>(std::move(link), wanted);
     }
 
     template <typename... Args> void invoke(const char *member, Args... args)

@@ -28,6 +28,8 @@ private slots:
     void choosingOpensThatUnit();
     void unpluggedChoiceIsWaitedFor();
     void aThirdUnitJoinsTheChoice();
+    void unitNamedAtStartIsTheOnlyOneOpened_data();
+    void unitNamedAtStartIsTheOnlyOneOpened();
 
 private:
     QComboBox *box() const { return f->combo("comboBox_unit"); }
@@ -112,6 +114,40 @@ void UnitChooserTest::aThirdUnitJoinsTheChoice()
     QCOMPARE(box()->itemText(2), QStringLiteral("KV-0003"));
     // Still on the first.
     QVERIFY(shows(111));
+}
+
+// --serial or --device: from the first open on, only the named unit; one not
+// plugged in is waited for and shown as the choice.
+void UnitChooserTest::unitNamedAtStartIsTheOnlyOneOpened_data()
+{
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<bool>("pluggedIn");
+    QTest::newRow("by serial") << "KV-0002" << "" << true;
+    QTest::newRow("by node") << "" << "/dev/hidraw5" << true;
+    QTest::newRow("by serial, plugged in later") << "KV-0002" << "" << false;
+    QTest::newRow("by node, plugged in later") << "" << "/dev/hidraw5" << false;
+}
+
+void UnitChooserTest::unitNamedAtStartIsTheOnlyOneOpened()
+{
+    QFETCH(QString, serial);
+    QFETCH(QString, device);
+    QFETCH(bool, pluggedIn);
+    const std::shared_ptr<SimulatedPedalUnit> first = bus->unitAt("/dev/hidraw4");
+    if (pluggedIn)
+        bus->add("/dev/hidraw5", "KV-0002")->setConfig(recordOf(222));
+    f->constructWithLink(makeSimulatedBusLink(bus), UnitWanted{serial.toStdString(), device.toStdString()});
+    if (!pluggedIn) {
+        const QString named = serial.isEmpty() ? device : serial;
+        QVERIFY(QTest::qWaitFor([&] { return !box()->isHidden() && box()->currentText().contains(named); },
+                                Patience));
+        QVERIFY(!f->button("pushButton_save")->isEnabled());
+        bus->add("/dev/hidraw5", "KV-0002")->setConfig(recordOf(222));
+    }
+    QVERIFY(QTest::qWaitFor([&] { return shows(222); }, Patience));
+    QCOMPARE(first->openCount(), 0u);
+    QCOMPARE(box()->currentText(), QStringLiteral("KV-0002"));
 }
 
 QTEST_MAIN(UnitChooserTest)
