@@ -7,6 +7,7 @@
 
 #include "device/configfilecheck.h"
 #include "ui/filedialogs.h"
+#include "ui/outofrangetext.h"
 #include "ui/unitrecord.h"
 #include "ui/windowtext.h"
 
@@ -21,20 +22,6 @@ QString configFileFilter()
 QString notRegularText()
 {
     return T::tr("Это не обычный файл");
-}
-
-QString fieldName(const ConfigValueOutOfRange &v)
-{
-    using Kind = ConfigValueOutOfRange::Kind;
-    switch (v.kind) {
-    case Kind::LowPin: return T::tr("%1, нижняя точка").arg(T::pedalName(v.axis));
-    case Kind::HighPin: return T::tr("%1, верхняя точка").arg(T::pedalName(v.axis));
-    case Kind::Profile: return T::tr("%1, профиль").arg(T::pedalName(v.axis));
-    case Kind::Smoothing: return T::tr("%1, сглаживание").arg(T::pedalName(v.axis));
-    case Kind::ClutchFlag: return T::tr("Педаль сцепления");
-    case Kind::Knot: return T::tr("Кривая %1, точка %2").arg(v.axis + 1).arg(v.knot + 1);
-    }
-    return QString();
 }
 
 QString refusalText(const ConfigFileCheck &check)
@@ -55,14 +42,8 @@ QString refusalText(const ConfigFileCheck &check)
 
 QString outOfRangeText(const ConfigFileCheck &check)
 {
-    QStringList lines;
-    for (const ConfigValueOutOfRange &v : check.outOfRange) {
-        // Profiles as the window numbers them, 1 to 3.
-        const int shift = v.kind == ConfigValueOutOfRange::Kind::Profile ? 1 : 0;
-        lines << T::tr("%1: %2 (не более %3)").arg(fieldName(v)).arg(v.value + shift).arg(v.limit + shift);
-    }
     return T::tr("В файле есть значения, которые педали не принимают:\n%1\nВсё равно отправить файл в педали?")
-        .arg(lines.join(QLatin1Char('\n')));
+        .arg(outOfRangeLines(check.outOfRange).join(QLatin1Char('\n')));
 }
 }
 

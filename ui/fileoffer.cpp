@@ -10,6 +10,7 @@
 #include "device/pedal.h"
 #include "device/recordtext.h"
 #include "ui/filedialogs.h"
+#include "ui/outofrangetext.h"
 #include "ui/unitrecord.h"
 #include "ui/windowtext.h"
 
@@ -19,21 +20,6 @@ using T = WindowText;
 QString number(unsigned value)
 {
     return QString::number(value);
-}
-
-// The same words as Load's message, so one translation serves both.
-QString fieldName(const ConfigValueOutOfRange &v)
-{
-    using Kind = ConfigValueOutOfRange::Kind;
-    switch (v.kind) {
-    case Kind::LowPin: return T::tr("%1, нижняя точка").arg(T::pedalName(v.axis));
-    case Kind::HighPin: return T::tr("%1, верхняя точка").arg(T::pedalName(v.axis));
-    case Kind::Profile: return T::tr("%1, профиль").arg(T::pedalName(v.axis));
-    case Kind::Smoothing: return T::tr("%1, сглаживание").arg(T::pedalName(v.axis));
-    case Kind::ClutchFlag: return T::tr("Педаль сцепления");
-    case Kind::Knot: return T::tr("Кривая %1, точка %2").arg(number(v.axis + 1u), number(v.knot + 1u));
-    }
-    return QString();
 }
 
 QString wrongSizeText(uint64_t size)
@@ -72,10 +58,8 @@ QString textErrorText(const RecordTextError &e)
 
 QString outOfRangeText(const std::vector<ConfigValueOutOfRange> &found)
 {
-    QStringList lines;
-    for (const ConfigValueOutOfRange &v : found)
-        lines << T::tr("%1: %2 (не более %3)").arg(fieldName(v), number(v.value), number(v.limit));
-    return T::tr("В файле есть значения, которые педали не принимают:\n%1").arg(lines.join(QLatin1Char('\n')));
+    return T::tr("В файле есть значения, которые педали не принимают:\n%1")
+        .arg(outOfRangeLines(found).join(QLatin1Char('\n')));
 }
 
 // What the file changes for one pedal; empty when nothing.

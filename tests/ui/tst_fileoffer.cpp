@@ -320,6 +320,10 @@ void TestFileOffer::refusedFileShowsWhyAndSendsNothing_data()
                                        << notLoaded
                                        << "The file holds values the pedals do not accept:\nCurve 1, point 16: 9999 "
                                           "(at most 4095)";
+    // Profiles as the window numbers them, as Load's question does.
+    QTest::newRow("text, profile out of range")
+        << "profile.txt" << withLine(text, "clutch_profile", "clutch_profile = 3") << notLoaded
+        << "The file holds values the pedals do not accept:\nClutch, profile: 4 (at most 3)";
     QTest::newRow("text, unknown field") << "unknown.txt" << withLine(text, "gas_low", "gas_lo = 1") << notLoaded
                                          << "Line 4: unknown field gas_lo";
     QTest::newRow("text, missing field") << "missing.txt" << withLine(text, "clutch_enabled", "") << notLoaded
