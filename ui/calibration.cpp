@@ -38,7 +38,7 @@ void Calibration::openFor(Pedal which)
     const quint16 oldLow = axis->lowPin();
     const quint16 oldHigh = axis->highPin();
 
-    auto *d = new CalibrationDialog(WindowText::pedalName(pedal), captureMs, dialogParent);
+    auto *d = new CalibrationDialog(pedal, captureMs, dialogParent);
     d->setAttribute(Qt::WA_DeleteOnClose);
     dialog = d;
     // The pins follow the capture, so the bars behind the dialog show what it would set.

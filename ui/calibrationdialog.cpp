@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "device/scale.h"
+#include "ui/windowtext.h"
 #include "widgets/capturebar.h"
 
 namespace {
@@ -25,7 +26,7 @@ CalibratedPins calibratedPins(quint16 lowest, quint16 highest)
     return {true, static_cast<quint16>(lowest + margin), static_cast<quint16>(highest - margin)};
 }
 
-CalibrationDialog::CalibrationDialog(const QString &pedal, int captureMs, QWidget *parent)
+CalibrationDialog::CalibrationDialog(size_t pedal, int captureMs, QWidget *parent)
     : QDialog(parent), pedal(pedal), captureMs(captureMs)
 {
     setObjectName(QStringLiteral("calibrationDialog"));
@@ -174,11 +175,11 @@ void CalibrationDialog::showState()
     const CalibratedPins pins = result();
     // What to do now, for this pedal.
     if (!finished)
-        instruction->setText(tr("%1: отпустите педаль, нажмите её до упора и снова отпустите").arg(pedal));
+        instruction->setText(tr("%1: отпустите педаль, нажмите её до упора и снова отпустите").arg(pedalName()));
     else if (pins.accepted)
-        instruction->setText(tr("%1: ход записан. Примените новые пределы или повторите калибровку.").arg(pedal));
+        instruction->setText(tr("%1: ход записан. Примените новые пределы или повторите калибровку.").arg(pedalName()));
     else
-        instruction->setText(tr("%1: ход не записан").arg(pedal));
+        instruction->setText(tr("%1: ход не записан").arg(pedalName()));
     const QString none = QStringLiteral("–");
     range->setText(tr("Наименьшее значение датчика: %1").arg(sampled ? QString::number(lowest) : none)
                    + QLatin1Char('\n')
@@ -202,9 +203,14 @@ void CalibrationDialog::showState()
     byDefault->setDefault(true);
 }
 
+QString CalibrationDialog::pedalName() const
+{
+    return WindowText::pedalName(pedal);
+}
+
 void CalibrationDialog::retranslate()
 {
-    setWindowTitle(tr("Калибровка: %1").arg(pedal));
+    setWindowTitle(tr("Калибровка: %1").arg(pedalName()));
     countdown->setAccessibleName(tr("Оставшееся время"));
     countdown->setFormat(tr("Осталось %1 с").arg(QStringLiteral("%v")));
     // Ends the capture early: the pedal went through its travel already.

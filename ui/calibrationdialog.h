@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <cstddef>
+
 class CaptureBar;
 class QLabel;
 class QProgressBar;
@@ -30,7 +32,7 @@ public:
 
     // The capture starts when the dialog is shown and ends after captureMs,
     // or earlier when the user says the pedal went through its travel.
-    CalibrationDialog(const QString &pedal, int captureMs, QWidget *parent = nullptr);
+    CalibrationDialog(size_t pedal, int captureMs, QWidget *parent = nullptr);
 
     // One live raw sensor value of the pedal: the bar shows it, and while
     // the capture runs it counts towards the travel.
@@ -62,7 +64,10 @@ private:
     int captureSeconds() const;
     void retranslate();
 
-    const QString pedal;
+    // Named anew on each language switch.
+    QString pedalName() const;
+
+    const size_t pedal;
     const int captureMs;
     State state = Idle;
     bool sampled = false;

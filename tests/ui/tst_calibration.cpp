@@ -10,6 +10,7 @@
 
 #include "tests/support/windowfixture.h"
 #include "ui/calibrationdialog.h"
+#include "ui/windowtext.h"
 #include "widgets/capturebar.h"
 #include "widgets/capturegeometry.h"
 
@@ -60,6 +61,7 @@ private slots:
     void dialogLeavesItsPedalInView_data();
     void dialogLeavesItsPedalInView();
     void dialogShowsThePedalLive();
+    void languageSwitchRenamesThePedal();
     void countdownCountsSeconds_data();
     void countdownCountsSeconds();
 
@@ -388,6 +390,23 @@ void CalibrationTest::dialogShowsThePedalLive()
     QVERIFY(press(1, 4000));
     dialog->finishCapture();
     QCOMPARE(instruction->text(), QStringLiteral("Brake: no travel captured"));
+    dialog->reject();
+}
+
+// The dialog open through a language switch names its pedal in the new language.
+void CalibrationTest::languageSwitchRenamesThePedal()
+{
+    QPointer<CalibrationDialog> dialog = open(1);
+    QVERIFY(dialog);
+    auto *instruction = dialog->findChild<QLabel *>("label_calibration_instruction");
+    QVERIFY(instruction->text().startsWith(QLatin1String("Brake:")));
+    f->button("pushButton_de")->click();
+    const QString brake = WindowText::pedalName(1);
+    QCOMPARE(brake, QStringLiteral("Bremse"));
+    QTRY_VERIFY_WITH_TIMEOUT(instruction->text().startsWith(brake + QLatin1Char(':')), 20000);
+    QVERIFY2(dialog->windowTitle().endsWith(brake), qPrintable(dialog->windowTitle()));
+    dialog->finishCapture();
+    QVERIFY2(instruction->text().startsWith(brake + QLatin1Char(':')), qPrintable(instruction->text()));
     dialog->reject();
 }
 
