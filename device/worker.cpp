@@ -223,29 +223,28 @@ bool Worker::drainReports(uint8_t *receive)
 
 void Worker::chooseUnit(QString path)
 {
-    std::lock_guard<std::mutex> lock(mutex);
-    const std::string wanted = path.toStdString();
-    if (wanted == chosenPath)
-        return;
-    chosenPath = wanted;
-    chosenSerial.clear();
-    for (const UnitListing &unit : listedUnits)
-        if (unit.path == wanted)
-            chosenSerial = unit.serial;
-    switchRequested = true;
+    choose(path.toStdString(), std::string());
 }
 
 void Worker::chooseSerial(QString serial)
 {
+    choose(std::string(), serial.toStdString());
+}
+
+void Worker::choose(std::string path, std::string serial)
+{
     std::lock_guard<std::mutex> lock(mutex);
-    const std::string wanted = serial.toStdString();
-    if (wanted == chosenSerial)
+    // A listed unit gives the other half: its serial number, or its node.
+    for (const UnitListing &unit : listedUnits) {
+        if (!path.empty() && unit.path == path)
+            serial = unit.serial;
+        else if (path.empty() && unit.serial == serial)
+            path = unit.path;
+    }
+    if (path == chosenPath && serial == chosenSerial)
         return;
-    chosenSerial = wanted;
-    chosenPath.clear();
-    for (const UnitListing &unit : listedUnits)
-        if (unit.serial == wanted)
-            chosenPath = unit.path;
+    chosenPath = std::move(path);
+    chosenSerial = std::move(serial);
     switchRequested = true;
 }
 

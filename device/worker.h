@@ -101,6 +101,8 @@ private:
     void openFailed(const OpenFailure &failure);
     // Opens the chosen unit, or the first that opens and makes it the chosen one.
     bool openUnit();
+    // The unit at `path`, or with `serial` where the path is empty.
+    void choose(std::string path, std::string serial);
     // Lists the units and tells the window when they or the choice changed.
     void announceUnits(const std::vector<UnitListing> &units);
     bool writeUnderWay();
