@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/screenscaling.h"
+#include "device/simulatedbus.h"
 #include "device/simulatedunit.h"
 #include "ui/calibrationdialog.h"
 #include "ui/mainthread.h"
@@ -41,6 +42,7 @@ struct Shot {
     int page;
     Unit unit;
     bool calibrating = false;   // the brake's calibration dialog over the page
+    bool twoSets = false;       // a second set plugged in: the top bar offers the choice
 };
 
 QPixmap shoot(QWidget *window)
@@ -88,6 +90,12 @@ std::vector<Shot> allShots(bool scaled)
                              Unit::Connected, true});
         }
     }
+    // Last, so the second set is plugged in once.
+    std::vector<Shot> chooser;
+    for (const QString &language : languages)
+        for (const QSize &size : {sizes[0], sizes[2]})
+            chooser.push_back({QStringLiteral("twosets-%1-%2.png").arg(language, sizeName(size)), language, size, 0,
+                               Unit::Connected, false, true});
     for (Unit unit : {Unit::Connected, Unit::NoAccess, Unit::Absent}) {
         const char *state = unit == Unit::Connected ? "on" : unit == Unit::NoAccess ? "noaccess" : "absent";
         for (const QString &language : languages) {
@@ -103,6 +111,7 @@ std::vector<Shot> allShots(bool scaled)
             }
         }
     }
+    shots.insert(shots.end(), chooser.begin(), chooser.end());
     return shots;
 }
 
@@ -184,7 +193,12 @@ int main(int argc, char *argv[])
         unit->setNoise(1, 12);
         unit->setNoise(2, 30);
     }
-    MainThread window(makeSimulatedLink(unit));
+    // On a bus, so that a second set can join for the choice of unit.
+    auto bus = std::make_shared<SimulatedBus>();
+    bus->add("/dev/hidraw3", "KV-0001", unit);
+    bus->add("/dev/hidraw4", "KV-0002")->useScript();
+    bus->setPresent("/dev/hidraw4", false);
+    MainThread window(makeSimulatedBusLink(bus));
     window.setSimulated(true);
     window.show();
 
@@ -198,6 +212,7 @@ int main(int argc, char *argv[])
     const std::vector<Shot> shots = all ? allShots(scaled) : readmeShots();
     int failures = 0;
     Unit unitState = Unit::Connected;
+    bool twoSets = false;
     size_t index = 0;
     std::function<void()> take;
     take = [&] {
@@ -212,6 +227,12 @@ int main(int argc, char *argv[])
             setUnit(*unit, shot.unit);
             unitState = shot.unit;
             wait = shot.unit == Unit::Connected ? settle : 1600;
+        }
+        if (shot.twoSets != twoSets) {
+            bus->setPresent("/dev/hidraw4", shot.twoSets);
+            twoSets = shot.twoSets;
+            // The worker lists the units every five seconds while one is open.
+            wait = 6000;
         }
         if (auto *flag = window.findChild<QPushButton *>(QStringLiteral("pushButton_") + shot.language))
             flag->click();
