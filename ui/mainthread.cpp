@@ -196,7 +196,7 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, const UnitWanted &wanted, 
     legibility = std::make_unique<Legibility>(*ui);
     // The window within its screen: the first size, and pages that scroll
     // where the screen is too small for them (ui/screenfit.h).
-    new ScreenFit(this, ui->tabWidget);
+    auto *screenFit = new ScreenFit(this, ui->tabWidget, ui->horizontalLayout);
     // A switched-off clutch's column dimmed (ui/clutchdimming.h).
     new ClutchDimming(*record, {ui->widget_axis_clutch, ui->pushButton_cl_ns, ui->pushButton_cl_ls,
                                 ui->pushButton_cl_hs, ui->pushButton_cl_calibrate}, this);
@@ -205,8 +205,10 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, const UnitWanted &wanted, 
     picture = new StatePicture(ui->label, this);
 
     // The keyboard: Ctrl+S and Ctrl+O, the tab order, no stops on what shows
-    // nothing (ui/keyboardaccess.h). After the pages' scroll areas exist.
-    new KeyboardAccess(*ui, this);
+    // nothing (ui/keyboardaccess.h); the order is laid again once the window,
+    // shown on a small screen, has moved its widgets into scroll areas.
+    auto *keyboard = new KeyboardAccess(*ui, this);
+    connect(screenFit, &ScreenFit::contentsWrapped, keyboard, &KeyboardAccess::applyTabOrder);
 
     // retranslateUi rewrites the title on every language change.
     connect(this, &QWidget::windowTitleChanged, this, &MainThread::markSimulatedTitle);

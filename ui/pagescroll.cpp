@@ -3,6 +3,7 @@
 #include "ui/pagescroll.h"
 
 #include <QEvent>
+#include <QScrollBar>
 
 namespace {
 // Below this a page would be all scroll bars.
@@ -12,6 +13,9 @@ constexpr int SmallestSide = 120;
 PageScroll::PageScroll(QWidget *contents, QWidget *page) : QScrollArea(page)
 {
     setFrameShape(QFrame::NoFrame);
+    // No Tab stop of its own: it shows nothing to act on, and it scrolls to
+    // whichever of its contents takes the focus.
+    setFocusPolicy(Qt::NoFocus);
     // The area sizes its contents itself: a resizable widget would be given
     // the height its wrapped texts want at the viewport's width, more than
     // their minimum, and scroll where the page fits.
@@ -44,6 +48,9 @@ QSize PageScroll::minimumSizeHint() const
     // Whatever frame or padding a style sheet gives the area lies round the contents.
     const QMargins m = contentsMargins();
     need += QSize(2 * frameWidth() + m.left() + m.right(), 2 * frameWidth() + m.top() + m.bottom());
+    // Short of width alone, the area keeps the contents' height and the bar below them.
+    if (less.width() > 0 && less.height() <= 0 && horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        need.rheight() += horizontalScrollBar()->sizeHint().height();
     return QSize(less.width() > 0 ? qMax(SmallestSide, need.width() - less.width()) : need.width(),
                  less.height() > 0 ? qMax(SmallestSide, need.height() - less.height()) : need.height());
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGridLayout>
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
@@ -23,7 +24,8 @@ void ScreenFit::overrideAvailableArea(const QRect &area)
     testArea = area;
 }
 
-ScreenFit::ScreenFit(QMainWindow *window, QTabWidget *pages) : QObject(window), window(window), pages(pages)
+ScreenFit::ScreenFit(QMainWindow *window, QTabWidget *pages, QBoxLayout *topBar)
+    : QObject(window), window(window), pages(pages), topBar(topBar)
 {
     window->installEventFilter(this);
 }
@@ -55,6 +57,29 @@ void ScreenFit::wrapPages()
         scroll->show();
         scrolls.push_back(scroll);
     }
+    wrapTopBar();
+    emit contentsWrapped();
+}
+
+void ScreenFit::wrapTopBar()
+{
+    auto *grid = topBar ? qobject_cast<QGridLayout *>(topBar->parent()) : nullptr;
+    const int index = grid ? grid->indexOf(topBar) : -1;
+    if (index < 0)
+        return;
+    int row = 0, column = 0, rowSpan = 1, columnSpan = 1;
+    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    grid->takeAt(index);
+    auto *contents = new QWidget;
+    contents->setObjectName(QStringLiteral("topBar_contents"));
+    // Nested it had no margins of its own; a widget's layout would get the style's.
+    topBar->setContentsMargins(0, 0, 0, 0);
+    contents->setLayout(topBar);
+    topScroll = new PageScroll(contents, grid->parentWidget());
+    topScroll->setObjectName(QStringLiteral("topBar_scroll"));
+    topScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->addWidget(topScroll, row, column, rowSpan, columnSpan);
+    topScroll->show();
 }
 
 QRect ScreenFit::availableArea() const
@@ -106,13 +131,26 @@ void ScreenFit::fitTo(const QRect &available)
     // What the window needs with nothing scrolled, and what the screen lacks of it.
     for (PageScroll *scroll : scrolls)
         scroll->setShortfall(QSize(0, 0));
+    if (topScroll)
+        topScroll->setShortfall(QSize(0, 0));
     const QSize whole = settledMinimum();
     const QSize lacking(qMax(0, whole.width() - room.width()), qMax(0, whole.height() - room.height()));
+    QSize smallest = whole;
     if (!lacking.isNull()) {
         for (PageScroll *scroll : scrolls)
             scroll->setShortfall(lacking);
+        // The top bar scrolls across only; the pages give up the height.
+        if (topScroll)
+            topScroll->setShortfall(QSize(lacking.width(), 0));
+        smallest = settledMinimum();
+        // The top bar's scroll bar takes its height from the pages too.
+        const QSize over(qMax(0, smallest.width() - room.width()), qMax(0, smallest.height() - room.height()));
+        if (!over.isNull()) {
+            for (PageScroll *scroll : scrolls)
+                scroll->setShortfall(lacking + over);
+            smallest = settledMinimum();
+        }
     }
-    const QSize smallest = lacking.isNull() ? whole : settledMinimum();
 
     if (!sized && available.isValid()) {
         sized = true;

@@ -114,12 +114,11 @@ private slots:
         QCOMPARE(scrolls, !wholeFits);
         // The form's size where the screen has room for it, else all the screen's room.
         QCOMPARE(shown, QSize(951, 742).boundedTo(room).expandedTo(wholeFits ? whole : smallestHere));
-        // The top bar does not scroll: only a screen with room for it holds the whole window.
-        if (smallestHere.width() <= room.width()) {
-            QVERIFY2(smallestHere.height() <= room.height(), qPrintable(QStringLiteral("%1").arg(smallestHere.height())));
-            QVERIFY2(area.contains(QRect(area.topLeft(), shown + frame)),
-                     qPrintable(QStringLiteral("%1x%2 on %3x%4").arg(shown.width()).arg(shown.height()).arg(area.width()).arg(area.height())));
-        }
+        // The top bar scrolls across as the pages do: the whole window is on the screen.
+        QVERIFY2(smallestHere.width() <= room.width() && smallestHere.height() <= room.height(),
+                 qPrintable(QStringLiteral("smallest %1x%2").arg(smallestHere.width()).arg(smallestHere.height())));
+        QVERIFY2(area.contains(QRect(area.topLeft(), shown + frame)),
+                 qPrintable(QStringLiteral("%1x%2 on %3x%4").arg(shown.width()).arg(shown.height()).arg(area.width()).arg(area.height())));
     }
 
     // On a screen with room, the window at its smallest size shows every
