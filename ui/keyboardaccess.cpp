@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QMainWindow>
-#include <QScrollArea>
 #include <QTabWidget>
 
 #include <vector>
@@ -30,15 +29,13 @@ KeyboardAccess::KeyboardAccess(Ui::MainThread &ui, QMainWindow *window) : QObjec
     pressOnKeys(window, "actionSave", QKeySequence::Save, ui.pushButton_save);
     pressOnKeys(window, "actionOpen", QKeySequence::Open, ui.pushButton_load);
 
-    // Hidden placeholders and the pages' scroll areas show nothing to act on.
+    // Hidden placeholders show nothing to act on (nor do the scroll areas, ui/pagescroll.h).
     for (QWidget *w : {static_cast<QWidget *>(ui.pushButton_dummy1), static_cast<QWidget *>(ui.pushButton_dummy2),
                        static_cast<QWidget *>(ui.pushButton_dummy3), static_cast<QWidget *>(ui.pushButton_dummy4),
                        static_cast<QWidget *>(ui.checkBox_spacer), static_cast<QWidget *>(ui.checkBox_spacer2)})
         w->setFocusPolicy(Qt::NoFocus);
-    for (QScrollArea *scroll : ui.tabWidget->findChildren<QScrollArea *>())
-        scroll->setFocusPolicy(Qt::NoFocus);
 
-    std::vector<QWidget *> order{ui.pushButton_save, ui.pushButton_load, ui.pushButton_undo, ui.pushButton_redo,
+    order = {ui.pushButton_save, ui.pushButton_load, ui.pushButton_undo, ui.pushButton_redo,
                                  ui.pushButton_reset};
     for (const LanguageRow &row : LANGUAGES)
         if (auto *flag = ui.centralWidget->findChild<QPushButton *>(QStringLiteral("pushButton_") + QLatin1String(row.code)))
@@ -56,6 +53,12 @@ KeyboardAccess::KeyboardAccess(Ui::MainThread &ui, QMainWindow *window) : QObjec
     order.insert(order.end(), {ui.comboBox_CurrProfile, ui.widget_shape, ui.pushButton_Linear, ui.pushButton_exp1,
                                ui.pushButton_exp2, ui.pushButton_arctg, ui.pushButton_tg, ui.pushButton_inverse});
     order.insert(order.end(), {ui.comboBox_gas_profile, ui.comboBox_brake_profile, ui.comboBox_clutch_profile});
+    applyTabOrder();
+}
+
+void KeyboardAccess::applyTabOrder()
+{
     for (size_t i = 0; i + 1 < order.size(); ++i)
-        QWidget::setTabOrder(order[i], order[i + 1]);
+        if (order[i] && order[i + 1])
+            QWidget::setTabOrder(order[i], order[i + 1]);
 }

@@ -3,6 +3,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
 
 class QMainWindow;
 namespace Ui {
@@ -17,4 +21,12 @@ public:
     // then the page shown (on the calibration page one pedal column after
     // another, left to right; on the shaping page top to bottom).
     KeyboardAccess(Ui::MainThread &form, QMainWindow *window);
+
+public slots:
+    // Again, once widgets were moved into other parents (scroll areas): a
+    // move puts them at the end of the chain.
+    void applyTabOrder();
+
+private:
+    std::vector<QPointer<QWidget>> order;
 };

@@ -9,6 +9,7 @@
 
 #include "tests/support/windowfixture.h"
 #include "ui/filedialogs.h"
+#include "ui/screenfit.h"
 #include "ui/unitrecord.h"
 
 Q_DECLARE_METATYPE(QVector<int>)
@@ -118,23 +119,41 @@ private slots:
     {
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("calibration")
+        QTest::addColumn<bool>("smallScreen"); // the pages and the top bar scroll
+        for (bool small : {false, true}) {
+        QTest::addRow("calibration%s", small ? ", small screen" : "")
             << 0
             << topBar + QStringList{"widget_axis_clutch", "checkBox_clutch", "pushButton_cl_ns", "pushButton_cl_ls",
                                     "pushButton_cl_hs", "pushButton_cl_calibrate", "widget_axis_brake",
                                     "pushButton_br_ns", "pushButton_br_ls", "pushButton_br_hs",
                                     "pushButton_br_calibrate", "widget_axis_gas", "pushButton_gs_ns",
-                                    "pushButton_gs_ls", "pushButton_gs_hs", "pushButton_gs_calibrate"};
-        QTest::newRow("shaping") << 1
-                                 << topBar + QStringList{"comboBox_CurrProfile", "widget_shape", "pushButton_Linear",
-                                                         "pushButton_exp1", "pushButton_exp2", "pushButton_arctg",
-                                                         "pushButton_tg", "pushButton_inverse", "comboBox_gas_profile",
-                                                         "comboBox_brake_profile", "comboBox_clutch_profile"};
+                                    "pushButton_gs_ls", "pushButton_gs_hs", "pushButton_gs_calibrate"}
+            << small;
+        QTest::addRow("shaping%s", small ? ", small screen" : "")
+            << 1
+            << topBar + QStringList{"comboBox_CurrProfile", "widget_shape", "pushButton_Linear", "pushButton_exp1",
+                                    "pushButton_exp2", "pushButton_arctg", "pushButton_tg", "pushButton_inverse",
+                                    "comboBox_gas_profile", "comboBox_brake_profile", "comboBox_clutch_profile"}
+            << small;
+        }
     }
     void tabOrderFollowsTheScreen()
     {
         QFETCH(int, page);
         QFETCH(QStringList, order);
+        QFETCH(bool, smallScreen);
+        if (smallScreen) {
+            // The scroll areas come when the window is shown on a screen too small for it.
+            f = std::make_unique<WindowFixture>();
+            ScreenFit::overrideAvailableArea(QRect(0, 0, 600, 400));
+            QVERIFY(f->start());
+            f->ready();
+            f->window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(f->window.get()));
+            ScreenFit::overrideAvailableArea(QRect());
+            QVERIFY(f->window->findChild<ScreenFit *>()->pagesScroll());
+            QVERIFY(f->child("topBar_scroll"));
+        }
         tabs()->setCurrentIndex(page);
         QCoreApplication::processEvents();
         QCOMPARE(focusChain(), order);
