@@ -55,8 +55,11 @@ QString Legibility::sheet()
             .arg(highlightColor().name(), haloColor().name(), accentColor().name(),
                  QStringLiteral("#9da9b5")); // the dark sheet's disabled text
     // A disabled button has the same face as an enabled one in the dark
-    // sheet; a darker face and text tell them apart.
-    const QString disabled = QStringLiteral("QPushButton:disabled { background-color: #2b3642; color: #7f8c99; }");
+    // sheet; a darker face and text tell them apart. In a scroll area (a
+    // small screen's) the dark sheet paints disabled children as the
+    // background, by a rule of three selectors: matched here by as many.
+    const QString disabled = QStringLiteral(
+        "QPushButton:disabled, QScrollArea QWidget QPushButton:disabled { background-color: #2b3642; color: #7f8c99; }");
     // The dark sheet shows the focus by a border of 1.6:1 or none at all. A
     // ring of the sheet's text colour (6:1 against a button, 12:1 against the
     // background) takes the place of the padding, so nothing moves; on the

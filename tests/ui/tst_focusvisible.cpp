@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "tests/support/windowfixture.h"
+#include "ui/screenfit.h"
 
 namespace {
 double luminance(const QColor &c)
@@ -107,14 +108,43 @@ private slots:
         }
     }
 
+    // Also where a small screen put the top bar and the pages into scroll
+    // areas, whose disabled children the dark sheet paints as the background.
+    void disabledLooksDisabled_data()
+    {
+        QTest::addColumn<bool>("scrolled");
+        QTest::newRow("as built") << false;
+        QTest::newRow("in scroll areas") << true;
+    }
     void disabledLooksDisabled()
     {
-        // Undo has nothing to undo: its face differs from an enabled button's.
-        QPushButton *undo = f.button("pushButton_undo");
-        QVERIFY(!undo->isEnabled());
-        const QImage off = look(undo);
-        const QImage on = look(f.button("pushButton_save"));
-        QVERIFY(off.pixelColor(3, off.height() / 2) != on.pixelColor(3, on.height() / 2));
+        QFETCH(bool, scrolled);
+        WindowFixture small;
+        WindowFixture *w = &f;
+        if (scrolled) {
+            ScreenFit::overrideAvailableArea(QRect(0, 0, 600, 400));
+            QVERIFY(small.start());
+            small.ready();
+            small.window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(small.window.get()));
+            ScreenFit::overrideAvailableArea(QRect());
+            QVERIFY(small.child("topBar_scroll") && small.child("tab_scroll"));
+            w = &small;
+        }
+        // Undo has nothing to undo, and a smoothing button is switched off:
+        // their faces differ from an enabled button's and from the background.
+        QPushButton *light = w->button("pushButton_gs_ls");
+        light->setEnabled(false);
+        const QColor background = look(w->window.get()).pixelColor(1, w->window->height() - 40);
+        for (QPushButton *off : {w->button("pushButton_undo"), light}) {
+            QVERIFY(!off->isEnabled());
+            const QImage offLook = look(off);
+            const QImage onLook = look(w->button("pushButton_save"));
+            const QColor face = offLook.pixelColor(3, offLook.height() / 2);
+            QVERIFY2(face != onLook.pixelColor(3, onLook.height() / 2), qPrintable(off->objectName()));
+            QVERIFY2(face != background, qPrintable(off->objectName() + QStringLiteral(" ") + face.name()));
+        }
+        light->setEnabled(true);
     }
 
     // A switched-off clutch's column is dimmed, the other pedals' are not;
