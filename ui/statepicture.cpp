@@ -2,7 +2,8 @@
 // The pedal picture beside the axes.
 #include "ui/statepicture.h"
 
-#include <QMetaObject>
+#include <QCoreApplication>
+#include <QEvent>
 
 #include "widgets/aspectratiopixmaplabel.h"
 #include "widgets/boundedpicture.h"
@@ -10,6 +11,7 @@
 namespace {
 const char *const ConnectedFile = ":/Images/new-pic.png";
 const char *const NotConnectedFile = ":/Images/not_connected.png";
+const QEvent::Type DecodedEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 }
 
 StatePicture::StatePicture(AspectRatioPixmapLabel *label, QObject *parent) : QObject(parent), label(label) {}
@@ -32,9 +34,28 @@ void StatePicture::prepareConnected()
     // needs no GUI state; the pixmap is made back on this object's thread.
     decoder = std::thread([this, forGeneration = generation, fitInto = bound] {
         QImage image = decodeBounded(QString::fromLatin1(ConnectedFile), fitInto).image;
-        QMetaObject::invokeMethod(
-            this, [this, forGeneration, image] { takeDecoded(forGeneration, image); }, Qt::QueuedConnection);
+        {
+            std::lock_guard<std::mutex> lock(resultMutex);
+            result.emplace(forGeneration, std::move(image));
+        }
+        // A bare event: whatever Qt's queue shares between the threads is
+        // its own, and the picture went over under the lock.
+        QCoreApplication::postEvent(this, new QEvent(DecodedEvent));
     });
+}
+
+bool StatePicture::event(QEvent *event)
+{
+    if (event->type() != DecodedEvent)
+        return QObject::event(event);
+    std::optional<std::pair<int, QImage>> taken;
+    {
+        std::lock_guard<std::mutex> lock(resultMutex);
+        taken.swap(result);
+    }
+    if (taken)
+        takeDecoded(taken->first, taken->second);
+    return true;
 }
 
 void StatePicture::takeDecoded(int forGeneration, const QImage &image)

@@ -10,7 +10,10 @@
 #include <QPixmap>
 #include <QSize>
 
+#include <mutex>
+#include <optional>
 #include <thread>
+#include <utility>
 
 class AspectRatioPixmapLabel;
 
@@ -27,6 +30,9 @@ public:
     // later finds it ready.
     void prepareConnected();
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     void takeDecoded(int generation, const QImage &image);
 
@@ -38,4 +44,8 @@ private:
     int generation = 0;          // a decode for an older bound is thrown away
     int decoding = -1;           // the generation being decoded, or -1
     std::thread decoder;
+    // The decoder's result, handed over under the lock (the event that
+    // announces it carries nothing).
+    std::mutex resultMutex;
+    std::optional<std::pair<int, QImage>> result;
 };
