@@ -67,6 +67,8 @@ std::vector<Shot> readmeShots()
         {QStringLiteral("not_connected.png"), QStringLiteral("en"), standard, 0, Unit::NoAccess},
         {QStringLiteral("calibration_step.png"), QStringLiteral("en"), standard, 0, Unit::Connected, true},
         {QStringLiteral("calibration_step_ru.png"), QStringLiteral("ru"), standard, 0, Unit::Connected, true},
+        {QStringLiteral("trace.png"), QStringLiteral("en"), standard, 2, Unit::Connected},
+        {QStringLiteral("two_sets.png"), QStringLiteral("en"), standard, 0, Unit::Connected, false, true},
     };
 }
 
@@ -188,11 +190,9 @@ int main(int argc, char *argv[])
     unit->useScript();
     // Sensors of three kinds for the trace page's readings: quiet, noisy,
     // very noisy (none, light and strong smoothing suggested).
-    if (all) {
-        unit->setNoise(0, 3);
-        unit->setNoise(1, 12);
-        unit->setNoise(2, 30);
-    }
+    unit->setNoise(0, 3);
+    unit->setNoise(1, 12);
+    unit->setNoise(2, 30);
     // On a bus, so that a second set can join for the choice of unit.
     auto bus = std::make_shared<SimulatedBus>();
     bus->add("/dev/hidraw3", "KV-0001", unit);
