@@ -265,11 +265,6 @@ private slots:
             own << "checkBox_clutch";
         for (const QString &name : own)
             QVERIFY2(taken.values().contains(name), qPrintable(name + QStringLiteral(" has no mnemonic")));
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-        // Known: under Qt 6 Alt and the letter do not reach Save on the Russian Shaping page.
-        if (language == QLatin1String("ru") && page == 1)
-            QSKIP("Qt 6: the Russian Shaping page's Save mnemonic does not press the button; not yet understood");
-#endif
         // Alt and the letter press Save.
         const QKeySequence saveKeys = QKeySequence::mnemonic(f->button("pushButton_save")->text());
         QVERIFY(!saveKeys.isEmpty());
