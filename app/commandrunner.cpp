@@ -386,11 +386,17 @@ void CommandRunner::sendFile()
 void CommandRunner::judgeReturn(const config_report_ &config, const QString &serial)
 {
     // Two units without serial numbers are told apart by their records alone.
+    if (serial.isEmpty() && !serialBefore.isEmpty()) {
+        finish(ExitNotConfirmed, QStringLiteral("The pedal unit that came back after a reconnect during the write "
+                                                "shows no serial number (it had %1); the file was not sent to it.")
+                                     .arg(serialBefore));
+        return;
+    }
     if (serial != serialBefore) {
         finish(ExitNotConfirmed,
                QStringLiteral("Another pedal unit (serial number %1) came back after a reconnect during the write; "
                               "the file was not sent to it.")
-                   .arg(serial.isEmpty() ? QStringLiteral("unknown") : serial));
+                   .arg(serial));
         return;
     }
     // The unit took the write end before the link went.

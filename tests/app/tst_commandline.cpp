@@ -1355,8 +1355,10 @@ void TestCommandLine::applyAcrossAReconnectDuringTheWrite()
     wanted.curve_2[7] = 1234;
     const QString file = path(text ? "reconnect.txt" : "reconnect.kcf");
     QVERIFY(writeFile(file, text ? textOf(wanted) : bytesOf(wanted)));
-    // Longer than the worker's second between opens.
-    const QString timeout = how == I::UnpluggedAndBack ? QStringLiteral("5") : QStringLiteral("1");
+    // Each step's time-out ends only the unplugged run; the others end on
+    // what the unit does, however loaded the machine (and the worker waits
+    // a second between opens).
+    const QString timeout = how == I::UnpluggedForGood ? QStringLiteral("1") : QStringLiteral("20");
 
     const Outcome o = run(QStringList{"--apply", file, "--timeout", timeout} + options, std::move(link));
     QCOMPARE(o.code, exit);
