@@ -214,10 +214,16 @@ private slots:
         QVERIFY(link->readTimeout(report, sizeof report, Patience) > 0);
         QCOMPARE(first->openCount(), 0u);
         link->close();
+        QTRY_VERIFY_WITH_TIMEOUT(!second->isOpen(), Patience);
 
+        const bool firstFirst = firstListed == "/dev/hidraw0";
+        const std::shared_ptr<SimulatedPedalUnit> listedFirst = firstFirst ? first : second;
+        const std::shared_ptr<SimulatedPedalUnit> listedSecond = firstFirst ? second : first;
+        const uint32_t opensBefore = listedFirst->openCount();
+        const uint32_t otherOpensBefore = listedSecond->openCount();
         QVERIFY(link->open());
-        const auto &openedFirst = firstListed == "/dev/hidraw0" ? first : second;
-        QTRY_COMPARE_WITH_TIMEOUT(openedFirst->openCount(), openedFirst == second ? 2u : 1u, Patience);
+        QTRY_COMPARE_WITH_TIMEOUT(listedFirst->openCount(), opensBefore + 1, Patience);
+        QCOMPARE(listedSecond->openCount(), otherOpensBefore);
         link->close();
 
         // A node that is no unit is not opened, and is not found rather than refused.
