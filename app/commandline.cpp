@@ -335,7 +335,8 @@ QString CommandLine::helpText()
                             "  %2  usage or file error\n"
                             "  %3  no pedal unit within the time-out (no file written); --list: none this user may open\n"
                             "  %4  file refused (nothing sent)\n"
-                            "  %5  the unit did not confirm, or the read-back differs from the file\n")
+                            "  %5  the unit did not confirm (or came back as another unit, or changed, after a "
+                            "reconnect during the write), or the read-back differs from the file\n")
                  .arg(QString::number(ExitDone), QString::number(ExitUsageOrFile), QString::number(ExitNoUnit),
                       QString::number(ExitFileRefused), QString::number(ExitNotConfirmed));
 }

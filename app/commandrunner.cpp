@@ -34,6 +34,8 @@
 namespace {
 
 constexpr int LineIntervalMs = 100;   // about ten lines a second
+// A unit that reconnects at every send is not written to for ever.
+constexpr int MaxSends = 3;
 
 // Set by SIGINT/SIGTERM during --monitor; the next line tick ends the run.
 std::atomic<bool> interrupted{false};
@@ -266,13 +268,20 @@ void CommandRunner::startWorker()
     worker = std::make_unique<Worker>(std::move(link));
     // Emitted on the loop's thread, so queued to this one.
     Worker *w = worker.get();
+    // The listing comes before the open it was made for.
+    connect(w, &Worker::putUnitChoice, this, [this](UnitChoice choice) { units = std::move(choice); });
     // Writes are for the connection whose record comes next; queued before it.
-    connect(w, &Worker::putLinkOpened, this, [w](quint32 connection) { w->setWriteConnection(connection); });
+    connect(w, &Worker::putLinkOpened, this, [this, w](quint32 connection) {
+        w->setWriteConnection(connection);
+        openedConnection = connection;
+        serialAtOpen = openedSerial();
+    });
     connect(w, &Worker::putConnectionState, this, &CommandRunner::connectionStateChanged);
     connect(w, &Worker::putConnectedDeviceInfo, this, &CommandRunner::connectionChanged);
     connect(w, &Worker::gotConfig, this, &CommandRunner::configArrived);
     connect(w, &Worker::putWriteDone, this, &CommandRunner::writeDone);
     connect(w, &Worker::putChangeNotConfirmed, this, &CommandRunner::changeNotConfirmed);
+    connect(w, &Worker::putChangeDropped, this, &CommandRunner::changeDropped);
     connect(w, &Worker::putConfigUnreadable, this, &CommandRunner::configUnreadable);
     connect(w, &Worker::putGamepadPacket, this, &CommandRunner::gamepadArrived);
     connect(w, &Worker::putSensorPacket, this, &CommandRunner::sensorArrived);
@@ -320,22 +329,43 @@ void CommandRunner::connectionChanged(bool now)
         return;
     if (phase == Phase::Monitoring)
         finish(ExitNoUnit, QStringLiteral("The pedal unit was disconnected."));
-    else if (phase == Phase::WaitConfirm || phase == Phase::WaitReadBack)
+    else if (phase == Phase::WaitConfirm)
+        // The write is lost with the link; the unit may come back within the time-out.
+        waitFor(Phase::WaitReturn);
+    else if (phase == Phase::WaitReadBack)
         finish(ExitNotConfirmed,
                QStringLiteral("The pedal unit was disconnected before it confirmed the configuration."));
 }
 
+QString CommandRunner::openedSerial() const
+{
+    // One unit listed and none chosen: open() took that one.
+    for (const UnitListing &unit : units.units) {
+        const bool opened = units.chosen.empty() ? units.units.size() == 1
+                                                 : unit.path == units.chosen || unit.serial == units.chosen;
+        if (opened)
+            return QString::fromStdString(unit.serial);
+    }
+    return QString();
+}
+
 void CommandRunner::configArrived(config_report_ config)
 {
+    latestRecord = config;
+    latestRecordConnection = openedConnection;
+    latestRecordSerial = serialAtOpen;
     if (phase == Phase::WaitUnit && request.mode == CommandLineRequest::Mode::Dump) {
         dumpConfig(config);
     } else if (phase == Phase::WaitUnit && request.mode == CommandLineRequest::Mode::Apply) {
-        // The unit has answered its first read-back, so none is open while the file goes out.
-        waitFor(Phase::WaitConfirm);
         // A text names only what can be set; the rest stays the unit's.
         if (fileIsText)
             takeUnnamedBytes(fileRecord, config);
-        worker->setWrite(fileRecord);
+        recordBefore = config;
+        serialBefore = serialAtOpen;
+        // The unit has answered its first read-back, so none is open while the file goes out.
+        sendFile();
+    } else if (phase == Phase::WaitReturn && openedConnection > sentFor) {
+        judgeReturn(config, serialAtOpen);
     } else if (phase == Phase::WaitReadBack) {
         if (sameSettings(config, fileRecord))
             finish(ExitDone);
@@ -343,6 +373,62 @@ void CommandRunner::configArrived(config_report_ config)
             finish(ExitNotConfirmed, QStringLiteral("The configuration read back from the pedal unit differs from %1.")
                                          .arg(toStandardStream() ? QStringLiteral("standard input") : request.file));
     }
+}
+
+void CommandRunner::sendFile()
+{
+    sentFor = openedConnection;
+    ++sends;
+    waitFor(Phase::WaitConfirm);
+    worker->setWrite(fileRecord);
+}
+
+void CommandRunner::judgeReturn(const config_report_ &config, const QString &serial)
+{
+    // Two units without serial numbers are told apart by their records alone.
+    if (serial.isEmpty() && !serialBefore.isEmpty()) {
+        finish(ExitNotConfirmed, QStringLiteral("The pedal unit that came back after a reconnect during the write "
+                                                "shows no serial number (it had %1); the file was not sent to it.")
+                                     .arg(serialBefore));
+        return;
+    }
+    if (serial != serialBefore) {
+        finish(ExitNotConfirmed,
+               QStringLiteral("Another pedal unit (serial number %1) came back after a reconnect during the write; "
+                              "the file was not sent to it.")
+                   .arg(serial));
+        return;
+    }
+    // The unit took the write end before the link went.
+    if (sameSettings(config, fileRecord)) {
+        finish(ExitDone);
+        return;
+    }
+    // Firmware and reserved bytes too: the same unit, and nothing changed it meanwhile.
+    if (!equalButSequenceAndCrc(config, recordBefore)) {
+        finish(ExitNotConfirmed, QStringLiteral("The pedal unit came back after a reconnect during the write "
+                                                "holding another configuration than before; the file was not "
+                                                "sent again."));
+        return;
+    }
+    if (sends >= MaxSends) {
+        finish(ExitNotConfirmed, QStringLiteral("The pedal unit reconnected during each of %1 writes of the "
+                                                "configuration and holds its previous one.")
+                                     .arg(MaxSends));
+        return;
+    }
+    sendFile();
+}
+
+void CommandRunner::changeDropped()
+{
+    if (phase != Phase::WaitConfirm)
+        return;
+    // The next connection's record may have come before the news of the drop.
+    if (latestRecordConnection > sentFor)
+        judgeReturn(latestRecord, latestRecordSerial);
+    else
+        waitFor(Phase::WaitReturn);
 }
 
 void CommandRunner::writeDone()
@@ -366,6 +452,9 @@ void CommandRunner::configUnreadable()
         finish(ExitNoUnit, QStringLiteral("The pedal unit's configuration could not be read."));
     else if (phase == Phase::WaitReadBack)
         finish(ExitNotConfirmed, QStringLiteral("The pedal unit's configuration could not be read back."));
+    else if (phase == Phase::WaitReturn)
+        finish(ExitNotConfirmed, QStringLiteral("The pedal unit's configuration could not be read after a "
+                                                "reconnect during the write; the file was not sent again."));
 }
 
 void CommandRunner::dumpConfig(const config_report_ &config)
@@ -448,6 +537,16 @@ void CommandRunner::waitExpired()
         return;
     case Phase::WaitConfirm:
         finish(ExitNotConfirmed, QStringLiteral("The pedal unit did not confirm the configuration within %1.").arg(wait));
+        return;
+    case Phase::WaitReturn:
+        if (connected)
+            finish(ExitNotConfirmed, QStringLiteral("The pedal unit reconnected during the write and did not send "
+                                                    "its configuration within %1.")
+                                         .arg(wait));
+        else
+            finish(ExitNotConfirmed,
+                   QStringLiteral("The pedal unit was disconnected during the write and did not come back within %1.")
+                       .arg(wait));
         return;
     case Phase::WaitReadBack:
         finish(ExitNotConfirmed,

@@ -51,6 +51,7 @@ private slots:
     void configArrived(config_report_ config);
     void writeDone();
     void changeNotConfirmed();
+    void changeDropped();
     void configUnreadable();
     void gamepadArrived(GamepadPacket packet);
     void sensorArrived(SensorPacket packet);
@@ -58,7 +59,8 @@ private slots:
     void printLine();
 
 private:
-    enum class Phase { Idle, WaitUnit, WaitConfirm, WaitReadBack, Monitoring, Done };
+    // WaitReturn: the write was dropped; the record of a later connection is awaited.
+    enum class Phase { Idle, WaitUnit, WaitConfirm, WaitReturn, WaitReadBack, Monitoring, Done };
 
     // --list: one line per attached unit, at once.
     void listUnits();
@@ -70,6 +72,13 @@ private:
     void finish(int exitCode, const QString &sentence = QString());
     void dumpConfig(const config_report_ &config);
     void liveArrived();
+    // Sends the file for the connection now open.
+    void sendFile();
+    // After a drop: the record the unit sent on a later connection decides
+    // whether the file goes out again.
+    void judgeReturn(const config_report_ &config, const QString &serial);
+    // The serial number of the unit opened last, from the worker's listing; empty when not known.
+    QString openedSerial() const;
     QString seconds(double value) const;
     // --dump - and --apply -: standard output or input instead of a file.
     bool toStandardStream() const { return request.file == QLatin1String("-"); }
@@ -90,6 +99,20 @@ private:
     int code = ExitDone;
     config_report_ fileRecord{};
     bool fileIsText = false;   // fileRecord came from the text form
+    // Each open's number, as the worker counts them, and the listing before it.
+    quint32 openedConnection = 0;
+    UnitChoice units;
+    QString serialAtOpen;
+    // The unit's record the file was sent over: a unit that comes back
+    // after a drop must hold it byte for byte and carry the same serial.
+    config_report_ recordBefore{};
+    QString serialBefore;
+    quint32 sentFor = 0;   // the connection the last send was made for
+    int sends = 0;
+    // The newest record and the connection it came on.
+    config_report_ latestRecord{};
+    quint32 latestRecordConnection = 0;
+    QString latestRecordSerial;
     QTimer waitTimer;      // the time-out of the current phase
     QTimer lineTimer;      // --monitor: one line per tick
     QTimer monitorEnd;     // --monitor --seconds

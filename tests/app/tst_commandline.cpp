@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include <sys/stat.h>
@@ -244,6 +245,52 @@ bool sameNamedFields(const config_report_ &a, const config_report_ &b)
     return std::memcmp(&x, &b, sizeof x) == 0;
 }
 
+// Runs `hook` once, from the worker's thread: at the first close (the unit is
+// lost, the reopen follows at once) or at the first open that fails.
+class HookedLink : public ForwardingLink {
+public:
+    enum class At { FirstClose, FirstFailedOpen };
+    HookedLink(std::unique_ptr<HidLink> inner, At at, std::function<void()> hook)
+        : ForwardingLink(std::move(inner)), at(at), hook(std::move(hook))
+    {
+    }
+    bool open() override
+    {
+        const bool opened = inner->open();
+        if (!opened && at == At::FirstFailedOpen)
+            runHook();
+        return opened;
+    }
+    void close() override
+    {
+        inner->close();
+        if (at == At::FirstClose)
+            runHook();
+    }
+
+private:
+    void runHook()
+    {
+        if (!hook)
+            return;
+        const std::function<void()> once = std::move(hook);
+        hook = nullptr;
+        once();
+    }
+    At at;
+    std::function<void()> hook;
+};
+
+// How the write of --apply is interrupted, in the simulated unit's faults.
+enum class Interruption {
+    Momentary,       // one read fails after the host report; the reopen succeeds at once
+    EveryTime,       // the same at every send
+    Swapped,         // another unit, with another record, is found at the reopen
+    SwappedSerial,   // another unit with the same record but another serial number
+    UnpluggedForGood,
+    UnpluggedAndBack,   // gone at the first reopen, back at the next (a second later)
+};
+
 // Two units on one bus, their configurations told apart by the brake's high pin.
 struct TwoUnits {
     std::shared_ptr<SimulatedBus> bus = std::make_shared<SimulatedBus>();
@@ -372,6 +419,8 @@ private slots:
     void applyWithoutUnitSendsNothing();
     void applyUnconfirmedEndsWithFour_data();
     void applyUnconfirmedEndsWithFour();
+    void applyAcrossAReconnectDuringTheWrite_data();
+    void applyAcrossAReconnectDuringTheWrite();
 
     void monitorPrintsLinesForTheSeconds();
     void monitorEndsWithTwo_data();
@@ -1202,6 +1251,139 @@ void TestCommandLine::applyUnconfirmedEndsWithFour()
     QVERIFY(!sameSettings(unit->config(), wanted));
     if (Fault(fault) != Fault::AlterBlock2)
         QCOMPARE(bytesOf(unit->config()), bytesOf(before));
+}
+
+void TestCommandLine::applyAcrossAReconnectDuringTheWrite_data()
+{
+    QTest::addColumn<int>("interruption");
+    QTest::addColumn<int>("code");      // the host report after which it happens
+    QTest::addColumn<bool>("onBus");    // the unit on a bus that lists it with serial number KV-0001
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("text");     // the file in the text form
+    QTest::addColumn<int>("exit");
+    QTest::addColumn<QString>("says");  // on standard error; empty for nothing
+    QTest::addColumn<uint>("taken");    // records the first unit took
+
+    using I = Interruption;
+    const QStringList none;
+    const QStringList bySerial{"--serial", "KV-0001"};
+    const int done = int(ExitDone);
+    const int four = int(ExitNotConfirmed);
+    QTest::newRow("momentary after block 1") << int(I::Momentary) << int(BLOCK1) << false << none << false << done
+                                             << "" << 1u;
+    QTest::newRow("momentary after block 2") << int(I::Momentary) << int(BLOCK2) << false << none << false << done
+                                             << "" << 1u;
+    QTest::newRow("momentary after block 3, text") << int(I::Momentary) << int(BLOCK3) << false << none << true
+                                                   << done << "" << 1u;
+    QTest::newRow("momentary after the write end") << int(I::Momentary) << int(HOST_WRITE_END) << false << none
+                                                   << false << done << "" << 1u;
+    QTest::newRow("momentary, listed with its serial") << int(I::Momentary) << int(BLOCK2) << true << none << false
+                                                       << done << "" << 1u;
+    QTest::newRow("momentary, chosen by serial") << int(I::Momentary) << int(BLOCK2) << true << bySerial << true
+                                                 << done << "" << 1u;
+    QTest::newRow("at every send") << int(I::EveryTime) << int(BLOCK2) << false << none << false << four
+                                   << "reconnected during each of 3 writes" << 0u;
+    QTest::newRow("swapped unit at the reopen") << int(I::Swapped) << int(BLOCK2) << false << none << false << four
+                                                << "holding another configuration than before" << 0u;
+    QTest::newRow("swapped, same record, another serial") << int(I::SwappedSerial) << int(BLOCK2) << true << none
+                                                          << false << four << "(serial number KV-0002)" << 0u;
+    QTest::newRow("unplugged for good") << int(I::UnpluggedForGood) << int(BLOCK2) << false << none << false << four
+                                        << "disconnected during the write and did not come back within" << 0u;
+    QTest::newRow("unplugged and back") << int(I::UnpluggedAndBack) << int(BLOCK2) << false << none << false << done
+                                        << "" << 1u;
+}
+
+void TestCommandLine::applyAcrossAReconnectDuringTheWrite()
+{
+    QFETCH(int, interruption);
+    QFETCH(int, code);
+    QFETCH(bool, onBus);
+    QFETCH(QStringList, options);
+    QFETCH(bool, text);
+    QFETCH(int, exit);
+    QFETCH(QString, says);
+    QFETCH(uint, taken);
+    using I = Interruption;
+    const I how = I(interruption);
+
+    auto bus = std::make_shared<SimulatedBus>();
+    const std::shared_ptr<SimulatedPedalUnit> unit =
+        onBus ? bus->add("/dev/hidraw4", "KV-0001") : std::make_shared<SimulatedPedalUnit>();
+    unit->setConfig(unusualConfig());
+    const config_report_ before = unit->config();
+    // Another unit holding the same record: only its serial number tells it apart.
+    const auto twin = std::make_shared<SimulatedPedalUnit>();
+    twin->setConfig(before);
+    config_report_ other = SimulatedPedalUnit::factoryConfig();
+    other.brake_high = 2999;
+
+    std::unique_ptr<HidLink> link = onBus ? makeSimulatedBusLink(bus) : makeSimulatedLink(unit);
+    switch (how) {
+    case I::Momentary:
+        unit->failReadOnHostCode(uint8_t(code));
+        break;
+    case I::EveryTime:
+        unit->failReadOnHostCode(uint8_t(code), -1);
+        break;
+    case I::Swapped:
+        unit->failReadOnHostCode(uint8_t(code));
+        // Not before: the first open would find the other unit already.
+        link = std::make_unique<HookedLink>(std::move(link), HookedLink::At::FirstClose,
+                                            [unit, other] { unit->swapUnitAtReopen(other); });
+        break;
+    case I::SwappedSerial:
+        unit->failReadOnHostCode(uint8_t(code));
+        link = std::make_unique<HookedLink>(std::move(link), HookedLink::At::FirstClose, [bus, twin] {
+            bus->setPresent("/dev/hidraw4", false);
+            bus->add("/dev/hidraw5", "KV-0002", twin);
+        });
+        break;
+    case I::UnpluggedForGood:
+        unit->unplugOnHostCode(uint8_t(code));
+        break;
+    case I::UnpluggedAndBack:
+        unit->unplugOnHostCode(uint8_t(code));
+        link = std::make_unique<HookedLink>(std::move(link), HookedLink::At::FirstFailedOpen, [unit] {
+            unit->unplugOnHostCode(0);
+            unit->replug();
+        });
+        break;
+    }
+
+    config_report_ wanted = unusualConfig();
+    wanted.gas_high = 3333;
+    wanted.curve_2[7] = 1234;
+    const QString file = path(text ? "reconnect.txt" : "reconnect.kcf");
+    QVERIFY(writeFile(file, text ? textOf(wanted) : bytesOf(wanted)));
+    // Each step's time-out ends only the unplugged run; the others end on
+    // what the unit does, however loaded the machine (and the worker waits
+    // a second between opens).
+    const QString timeout = how == I::UnpluggedForGood ? QStringLiteral("1") : QStringLiteral("20");
+
+    const Outcome o = run(QStringList{"--apply", file, "--timeout", timeout} + options, std::move(link));
+    QCOMPARE(o.code, exit);
+    if (says.isEmpty())
+        QVERIFY2(o.err.isEmpty(), qPrintable(o.err));
+    else
+        QVERIFY2(oneSentence(o.err) && o.err.contains(says), qPrintable(o.err));
+    QCOMPARE(unit->writesTaken(), taken);
+    if (taken) {
+        QVERIFY(sameSettings(unit->config(), wanted));
+        // Once to the unit, after it came back: never a second time once taken.
+        QCOMPARE(unit->openCount(), 2u);
+        return;
+    }
+    // Whichever unit came back holds its own record whole, and no block of the file reached another unit.
+    QCOMPARE(twin->writesTaken(), 0u);
+    QCOMPARE(twin->hostCodeCount(BLOCK1), size_t(0));
+    if (how == I::Swapped)
+        QVERIFY(sameSettings(unit->config(), other));
+    else
+        QCOMPARE(bytesOf(unit->config()), bytesOf(before));
+    if (how == I::EveryTime)
+        QCOMPARE(unit->hostCodeCount(BLOCK1), size_t(3));
+    if (how == I::Swapped)
+        QCOMPARE(unit->hostCodeCount(BLOCK1), size_t(1));
 }
 
 void TestCommandLine::monitorPrintsLinesForTheSeconds()

@@ -50,6 +50,7 @@ std::string deviceChain(const std::string &usb, int index)
            "A: manufacturer=Korvanta\n"
            "A: product=Pedal set\n"
            "A: serial=KV0000" + port + "\n"
+           "A: bcdDevice=0107\n"
            "\n"
            "P: " + usb + "/1-" + port + ":1.0\n"
            "E: SUBSYSTEM=usb\n"
@@ -60,7 +61,8 @@ std::string deviceChain(const std::string &usb, int index)
            "E: SUBSYSTEM=hid\n"
            "E: HID_ID=0003:00001209:00003115\n"
            "E: HID_NAME=Korvanta Pedal set\n"
-           "E: HID_UNIQ=\n"
+           // usbhid gives the HID device the USB serial number, and hidapi reads it here.
+           "E: HID_UNIQ=KV0000" + port + "\n"
            "\n"
            "P: " + hid + "/hidraw/" + raw + "\n"
            "N: " + raw + "\n"
@@ -76,7 +78,8 @@ HidrawTestbed::HidrawTestbed() : bed(umockdev_testbed_new()) {}
 
 HidrawTestbed::~HidrawTestbed()
 {
-    answering.reset();
+    for (Plugged &unit : plugged)
+        unit.answering.reset();
     for (int fd : heldSlaves)
         close(fd);
     if (ioctls)
@@ -97,8 +100,6 @@ bool HidrawTestbed::inMockEnvironment()
 
 std::string HidrawTestbed::plug(std::shared_ptr<SimulatedPedalUnit> unit)
 {
-    if (!devnode.empty())
-        return "already plugged";
     // A node name once used cannot be added again: each plug takes the next.
     const int index = plugs++;
     const std::string usb = "/devices/pci0000:00/0000:00:14.0/usb1/1-" + std::to_string(index + 1);
@@ -121,46 +122,47 @@ std::string HidrawTestbed::plug(std::shared_ptr<SimulatedPedalUnit> unit)
     const int master = umockdev_testbed_get_dev_fd(bed, node.c_str());
     if (master < 0)
         return "no pty behind " + node;
-    usbPath = "/sys" + usb;
-    devnode = node;
-    masterFd = master;
-    answering = std::make_unique<PtyUnit>(master, std::move(unit));
+    Plugged added;
+    added.usbPath = "/sys" + usb;
+    added.devnode = node;
+    added.masterFd = master;
+    added.answering = std::make_unique<PtyUnit>(master, std::move(unit));
+    plugged.push_back(std::move(added));
     return {};
 }
 
 void HidrawTestbed::unplug()
 {
-    if (devnode.empty())
+    if (plugged.empty())
         return;
-    answering.reset();
+    Plugged &last = plugged.back();
+    last.answering.reset();
     // Leaving sysfs alone only hides the unit from enumeration; an open handle
     // notices nothing until the pty hangs up. The testbed closes the master
     // itself later, so it is replaced rather than closed.
-    umockdev_testbed_remove_device(bed, usbPath.c_str());
+    umockdev_testbed_remove_device(bed, last.usbPath.c_str());
     // The removal leaves the testbed's record of the pty's number behind, and
     // a new pty taking the freed number again makes the next add abort: keep
     // the number taken by holding the slave end.
-    if (const char *slave = ptsname(masterFd)) {
+    if (const char *slave = ptsname(last.masterFd)) {
         const int held = open(slave, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
         if (held >= 0)
             heldSlaves.push_back(held);
     }
     const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
     if (null >= 0)
-        dup2(null, masterFd);
+        dup2(null, last.masterFd);
     if (null >= 0)
         close(null);
-    devnode.clear();
-    usbPath.clear();
-    masterFd = -1;
+    plugged.pop_back();
 }
 
 bool HidrawTestbed::setNodeMode(mode_t mode)
 {
-    if (devnode.empty())
+    if (plugged.empty())
         return false;
     gchar *root = umockdev_testbed_get_root_dir(bed);
-    const std::string path = std::string(root) + devnode;
+    const std::string path = std::string(root) + plugged.back().devnode;
     g_free(root);
     return chmod(path.c_str(), mode) == 0;
 }

@@ -8,6 +8,7 @@
 #include <sys/fsuid.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 
@@ -175,6 +176,66 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(b.unit->writesTaken(), 1u, Patience);
         QVERIFY(cases::samePayload(b.unit->config(), edited));
         QCOMPARE(int(b.unit->config().sequence), 2);
+    }
+
+    // What --list and the window's unit choice show, from the emulated sysfs
+    // and udev data, and the open of one unit by its node.
+    void listingShowsEachUnitAndOpensByPath()
+    {
+        HidrawTestbed bed;
+        const auto first = std::make_shared<SimulatedPedalUnit>();
+        const auto second = std::make_shared<SimulatedPedalUnit>();
+        QCOMPARE(QString::fromStdString(bed.plug(first)), QString());
+        QCOMPARE(QString::fromStdString(bed.plug(second)), QString());
+        const std::unique_ptr<HidLink> link = makeHidapiLink();
+
+        std::vector<UnitListing> units = link->listUnits();
+        // open() takes the unit listed first.
+        QVERIFY(!units.empty());
+        const std::string firstListed = units.front().path;
+        std::sort(units.begin(), units.end(),
+                  [](const UnitListing &a, const UnitListing &b) { return a.path < b.path; });
+        QCOMPARE(units.size(), size_t(2));
+        const UnitListing expected[] = {{"/dev/hidraw0", "KV00001", "1.7", true},
+                                        {"/dev/hidraw1", "KV00002", "1.7", true}};
+        for (size_t i = 0; i < 2; ++i) {
+            QCOMPARE(QString::fromStdString(units[i].path), QString::fromStdString(expected[i].path));
+            QCOMPARE(QString::fromStdString(units[i].serial), QString::fromStdString(expected[i].serial));
+            QCOMPARE(QString::fromStdString(units[i].firmware), QString::fromStdString(expected[i].firmware));
+            QCOMPARE(units[i].mayOpen, true);
+        }
+        // Listing opens nothing.
+        QCOMPARE(first->openCount() + second->openCount(), 0u);
+
+        // The second by its node: the first stays closed, and its reports come.
+        QVERIFY(link->openPath("/dev/hidraw1"));
+        QTRY_COMPARE_WITH_TIMEOUT(second->openCount(), 1u, Patience);
+        uint8_t report[REPORT_SIZE] = {};
+        QVERIFY(link->readTimeout(report, sizeof report, Patience) > 0);
+        QCOMPARE(first->openCount(), 0u);
+        link->close();
+        QTRY_VERIFY_WITH_TIMEOUT(!second->isOpen(), Patience);
+
+        const bool firstFirst = firstListed == "/dev/hidraw0";
+        const std::shared_ptr<SimulatedPedalUnit> listedFirst = firstFirst ? first : second;
+        const std::shared_ptr<SimulatedPedalUnit> listedSecond = firstFirst ? second : first;
+        const uint32_t opensBefore = listedFirst->openCount();
+        const uint32_t otherOpensBefore = listedSecond->openCount();
+        QVERIFY(link->open());
+        QTRY_COMPARE_WITH_TIMEOUT(listedFirst->openCount(), opensBefore + 1, Patience);
+        QCOMPARE(listedSecond->openCount(), otherOpensBefore);
+        link->close();
+
+        // A node that is no unit is not opened, and is not found rather than refused.
+        QVERIFY(!link->openPath("/dev/hidraw7"));
+        QCOMPARE(int(link->lastOpenFailure().kind), int(OpenFailure::Kind::NotFound));
+
+        // Unplugged, it leaves the list; the other stays.
+        bed.unplug();
+        units = link->listUnits();
+        QCOMPARE(units.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(units.front().path), QStringLiteral("/dev/hidraw0"));
+        QCOMPARE(QString::fromStdString(units.front().serial), QStringLiteral("KV00001"));
     }
 
     void nodePresentButNotReadable()
