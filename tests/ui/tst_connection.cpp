@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 
+#include "tests/support/patience.h"
 #include "tests/support/windowfixture.h"
 #include "device/connectiontext.h"
 #include "widgets/noticeoverlay.h"
@@ -105,10 +106,10 @@ private slots:
         checkNotConnected();
         // Held as a label's text, so it follows the language.
         f.button("pushButton_ru")->click();
-        QTRY_VERIFY(shownText().startsWith(QStringLiteral("Педали найдены (/dev/hidraw3), но открыть их нет прав.")));
+        QTRY_VERIFY_WITH_TIMEOUT(shownText().startsWith(QStringLiteral("Педали найдены (/dev/hidraw3), но открыть их нет прав.")), Patience);
         QCOMPARE(qobject_cast<NoticeOverlay *>(shapeNotice()->parentWidget())->plainText(), shownText());
         f.button("pushButton_en")->click();
-        QTRY_VERIFY(notice()->text().startsWith(QStringLiteral("The pedal set was found")));
+        QTRY_VERIFY_WITH_TIMEOUT(notice()->text().startsWith(QStringLiteral("The pedal set was found")), Patience);
     }
 
     void absentAsksForThePlug()

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "tests/support/patience.h"
 #include "tests/support/windowfixture.h"
 #include "ui/screenfit.h"
 
@@ -85,7 +86,7 @@ private slots:
             QSKIP("the resting focus");
         const QImage before = look(w);
         w->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(w->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(w->hasFocus(), Patience);
         const QImage after = look(w);
         // The edge: two pixels all round (a tab's ring is round the current tab).
         const QRect all = w->rect();

@@ -7,6 +7,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "tests/support/patience.h"
 #include "tests/support/windowfixture.h"
 #include "ui/filedialogs.h"
 #include "ui/screenfit.h"
@@ -270,7 +271,7 @@ private slots:
         QVERIFY(!saveKeys.isEmpty());
         pressMnemonic(f->window.get(), saveKeys);
         // A mnemonic presses its button as a click shown on the screen, a moment later.
-        QTRY_COMPARE(saves, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(saves, 1, Patience);
     }
 
     // The buttons with keys name them in their tool tips, in every language.

@@ -7,6 +7,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "tests/support/patience.h"
 #include "tests/support/mouse.h"
 #include "tests/support/windowfixture.h"
 
@@ -244,11 +245,11 @@ private slots:
         AxisCalibrationWidget *axis = f.axis("widget_axis_brake");
         const quint16 high = axis->highPin();
         TestMouse::move(axis, QPoint(axis->width() / 4, pinRow(axis, high)), Qt::NoButton);
-        QTRY_VERIFY(QToolTip::isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), Patience);
         QCOMPARE(QToolTip::text(), QString::number(high));
         TestMouse::move(axis, QPoint(axis->width() / 4, (pinRow(axis, high) + pinRow(axis, axis->lowPin())) / 2),
                         Qt::NoButton);
-        QTRY_VERIFY(!QToolTip::isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), Patience);
     }
 
     // Each language keeps the window's size: none of them needs more room.

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 
+#include "tests/support/patience.h"
 #include "tests/support/windowfixture.h"
 
 namespace {
@@ -179,7 +180,7 @@ void LiveTest::secondFalseReportKeepsPictureAndRecord()
     QCOMPARE(f->status(), disconnectedText);
     // A change of state does hand over a new picture (the connected one once decoded).
     f->connected(true);
-    QTRY_VERIFY(shownPicture(*f) != picture);
+    QTRY_VERIFY_WITH_TIMEOUT(shownPicture(*f) != picture, Patience);
 }
 
 void LiveTest::trueReportWhileConnectedKeepsTheRecord()

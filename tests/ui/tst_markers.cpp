@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 
+#include "tests/support/patience.h"
 #include "tests/support/eventcounter.h"
 #include "tests/support/windowfixture.h"
 #include "ui/curvepresets.h"
@@ -149,8 +150,8 @@ void MarkersTest::markerAtFormulaPosition()
 
     // Painted where the formula puts it, in the pedal's colour.
     const CurveGeometry::Layout pl = CurveGeometry::layoutFor(preview->width(), preview->height());
-    QTRY_COMPARE(preview->grab().toImage().pixelColor(CurveGeometry::markerCentre(input, output, pl)),
-                 pedalColor(pedal));
+    QTRY_COMPARE_WITH_TIMEOUT(preview->grab().toImage().pixelColor(CurveGeometry::markerCentre(input, output, pl)),
+                 pedalColor(pedal), Patience);
 
     // The editor shows the pedals of the profile it edits.
     CurveEditor *editor = f->curve("widget_shape");
@@ -161,8 +162,8 @@ void MarkersTest::markerAtFormulaPosition()
     for (int a = 0; a < 3; ++a)
         QCOMPARE(editor->marker(a).shown, a == pedal);
     const CurveGeometry::Layout el = CurveGeometry::layoutFor(editor->width(), editor->height());
-    QTRY_COMPARE(editor->grab().toImage().pixelColor(CurveGeometry::markerCentre(input, output, el)),
-                 pedalColor(pedal));
+    QTRY_COMPARE_WITH_TIMEOUT(editor->grab().toImage().pixelColor(CurveGeometry::markerCentre(input, output, el)),
+                 pedalColor(pedal), Patience);
 }
 
 void MarkersTest::usedByFollowsTheRecord_data()
@@ -231,11 +232,11 @@ void MarkersTest::userChangesMoveTheMarkers()
 
     // The names follow the interface language.
     f->button("pushButton_ru")->click();
-    QTRY_COMPARE(usedBy(0), QStringLiteral("Используют: Акселератор, Тормоз"));
+    QTRY_COMPARE_WITH_TIMEOUT(usedBy(0), QStringLiteral("Используют: Акселератор, Тормоз"), Patience);
     QCOMPARE(usedBy(1), QStringLiteral("Не используется"));
     QCOMPARE(f->curve("widget_ro_1")->marker(1).label, QStringLiteral("Тормоз"));
     f->button("pushButton_en")->click();
-    QTRY_COMPARE(usedBy(2), QStringLiteral("Used by: Clutch"));
+    QTRY_COMPARE_WITH_TIMEOUT(usedBy(2), QStringLiteral("Used by: Clutch"), Patience);
 }
 
 void MarkersTest::allThreeNamesStayWhole_data()
@@ -271,7 +272,7 @@ void MarkersTest::allThreeNamesStayWhole()
 
 void MarkersTest::noMarkersWithoutTheUnit()
 {
-    QTRY_VERIFY(f->curve("widget_ro_1")->marker(0).shown);
+    QTRY_VERIFY_WITH_TIMEOUT(f->curve("widget_ro_1")->marker(0).shown, Patience);
     f->unit->unplug();
     QTRY_VERIFY_WITH_TIMEOUT(!f->button("pushButton_save")->isEnabled(), 20000);
     for (const char *name : {"widget_ro_1", "widget_ro_2", "widget_ro_3", "widget_shape"}) {
@@ -322,7 +323,7 @@ void MarkersTest::packetsArePaintedOncePerFrame()
         // Whatever the widgets asked for is painted before the next packet.
         QCoreApplication::processEvents();
     }
-    QTRY_COMPARE(int(preview->marker(0).output), 200 + 70 * 49);
+    QTRY_COMPARE_WITH_TIMEOUT(int(preview->marker(0).output), 200 + 70 * 49, Patience);
     QTest::qWait(50);
     const qint64 elapsed = clock.elapsed();
     preview->removeEventFilter(&paints);

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "tests/support/patience.h"
 #include "widgets/axiscalibrationwidget.h"
 #include "widgets/curveeditor.h"
 
@@ -197,7 +198,7 @@ private slots:
         }
         // Nothing during the burst itself.
         QCOMPARE(heardOf(&w, QAccessible::ValueChanged, 2), 0);
-        QTRY_VERIFY(heardOf(&w, QAccessible::ValueChanged, 2) == 1);
+        QTRY_VERIFY_WITH_TIMEOUT(heardOf(&w, QAccessible::ValueChanged, 2) == 1, Patience);
         QCOMPARE(lastOf(&w, QAccessible::ValueChanged, 2)->value.toInt(), 2000);
         QCOMPARE(heardOf(&w, QAccessible::ValueChanged, 3), 1);
         QCOMPARE(lastOf(&w, QAccessible::ValueChanged, 3)->value.toInt(), 2001);

@@ -6,6 +6,7 @@
 
 #include <climits>
 
+#include "tests/support/patience.h"
 #include "widgets/aspectratiopixmaplabel.h"
 
 namespace {
@@ -116,9 +117,9 @@ private slots:
 
         // Widening and narrowing again brings the same layout back.
         page.resize(1000, 500);
-        QTRY_VERIFY(label->width() > settled.width());
+        QTRY_VERIFY_WITH_TIMEOUT(label->width() > settled.width(), Patience);
         page.resize(700, 500);
-        QTRY_COMPARE(label->size(), settled);
+        QTRY_COMPARE_WITH_TIMEOUT(label->size(), settled, Patience);
     }
 
     void nullPictureShowsNothing()

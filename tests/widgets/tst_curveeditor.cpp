@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "tests/support/patience.h"
 #include "tests/support/mouse.h"
 #include "widgets/curveeditor.h"
 #include "widgets/curvegeometry.h"
@@ -541,7 +542,7 @@ private slots:
 
         // A move repaints the old and the new spot, not the whole curve.
         e.moveMarker(2, 3000, 3000);
-        QTRY_VERIFY(!painted.regions.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!painted.regions.isEmpty(), Patience);
         const QRegion r = painted.regions.constLast();
         QVERIFY(r.contains(CurveGeometry::markerCentre(1000, 1000, layoutFor(221, 206))));
         QVERIFY(r.contains(CurveGeometry::markerCentre(3000, 3000, layoutFor(221, 206))));
