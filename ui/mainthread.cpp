@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
@@ -41,6 +42,7 @@
 #include "ui/unitchooser.h"
 #include "ui/unitnotices.h"
 #include "ui/unitrecord.h"
+#include "ui/windowbackground.h"
 #include "ui/windowtext.h"
 #include "ui_mainthread.h"
 #include "widgets/fileicon.h"
@@ -112,13 +114,13 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, const UnitWanted &wanted, 
     if (!dark) {
         ui->tabWidget->setStyleSheet(QStringLiteral("background-color: rgb(240, 240, 240);"));
     } else {
-        // The dark sheet gives the central widget and the pages the window's
-        // own background, which the window has painted already under them:
-        // filling each again (twice, the palette and then the sheet) was much
-        // of what a resize painted. (The pages' stack also fills over the
-        // corners of the rounded frame, so it keeps its fill.)
-        for (QWidget *container : {ui->centralWidget, ui->tab, ui->tab_2})
+        // The dark sheet gives the central widget, the pages and the picture
+        // the window's own background, which the window has painted already
+        // under them: filling each again (twice, the palette and then the
+        // sheet) was much of what a resize painted.
+        for (QWidget *container : {ui->centralWidget, ui->tab, ui->tab_2, static_cast<QWidget *>(ui->label)})
             container->setAttribute(Qt::WA_NoSystemBackground);
+        new WindowBackground(this, ui->tabWidget->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly));
     }
 
     // Read when the Shaping page is first painted, not before the first frame.
@@ -279,7 +281,12 @@ bool MainThread::event(QEvent *event)
         firstFramePainted = true;
         QTimer::singleShot(0, this, &MainThread::completeWindow);
     }
-    return QMainWindow::event(event);
+    const bool handled = QMainWindow::event(event);
+    // Each polish of the sheet sets the window's second fill again.
+    if ((event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+        && findChild<WindowBackground *>(QString(), Qt::FindDirectChildrenOnly))
+        WindowBackground::dropSheetFill(this);
+    return handled;
 }
 
 void MainThread::completeWindow()

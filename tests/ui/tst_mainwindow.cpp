@@ -66,7 +66,7 @@ void MainWindowTest::startsAsBuilt()
 // carry exactly those values change nothing, any other value does.
 void MainWindowTest::pagesShowTheWindowBackground()
 {
-    // The central widget and the pages leave their background to the window;
+    // The central widget, the pages and the picture leave their background to the window;
     // after a resize and on either page what lies around the controls must
     // still be the sheet's background, not an old frame or an unfilled one.
     WindowFixture f;
@@ -75,6 +75,7 @@ void MainWindowTest::pagesShowTheWindowBackground()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     auto *tabs = f.child<QTabWidget>("tabWidget");
+    auto *picture = f.child<AspectRatioPixmapLabel>("label");
     for (const QSize size : {QSize(951, 742), QSize(1280, 900), QSize(951, 742)}) {
         for (int page : {0, 1, 0}) {
             w.resize(size);
@@ -84,8 +85,12 @@ void MainWindowTest::pagesShowTheWindowBackground()
             w.repaint();
             const QImage shown = w.windowHandle()->screen()->grabWindow(w.winId()).toImage();
             const QWidget *pageWidget = tabs->currentWidget();
-            for (const QPoint at : {w.centralWidget()->mapTo(&w, QPoint(1, 1)), pageWidget->mapTo(&w, QPoint(1, 1)),
-                                    pageWidget->mapTo(&w, QPoint(pageWidget->width() - 2, pageWidget->height() - 2))})
+            QVector<QPoint> background{w.centralWidget()->mapTo(&w, QPoint(1, 1)), pageWidget->mapTo(&w, QPoint(1, 1)),
+                                       pageWidget->mapTo(&w, QPoint(pageWidget->width() - 2, pageWidget->height() - 2))};
+            // Beside the picture (left in its label) lies the window's background too.
+            if (page == 0 && picture->width() - picture->pixmap(Qt::ReturnByValue).width() > 8)
+                background.append(picture->mapTo(&w, QPoint(picture->width() - 3, picture->height() / 2)));
+            for (const QPoint at : background)
                 QCOMPARE(QColor(shown.pixel(at)), haloColor());
         }
     }
