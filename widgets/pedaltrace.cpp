@@ -73,15 +73,23 @@ void PedalTrace::addOutputs(qint64 timeMs, const Values &values)
 {
     if (paused)
         return;
-    outputs.push(qMax(timeMs, newestMs), values);
-    took(timeMs);
+    push(outputs, timeMs, values);
 }
 
 void PedalTrace::addRaw(qint64 timeMs, const Values &values)
 {
     if (paused)
         return;
-    raw.push(qMax(timeMs, newestMs), values);
+    push(raw, timeMs, values);
+}
+
+void PedalTrace::push(TraceRing &ring, qint64 timeMs, const Values &values)
+{
+    // Each ring in time order; a pass of one kind may be placed before the
+    // newest value of the other.
+    if (ring.size() > 0)
+        timeMs = qMax(timeMs, ring.at(ring.size() - 1).timeMs);
+    ring.push(timeMs, values);
     took(timeMs);
 }
 

@@ -29,8 +29,8 @@ public:
 
     explicit PedalTrace(QWidget *parent = nullptr);
 
-    // One report's values at timeMs on a steady clock (times do not go back);
-    // ignored while paused.
+    // One report's values at timeMs on a steady clock (times of one kind do
+    // not go back); ignored while paused.
     void addOutputs(qint64 timeMs, const Values &outputs);
     void addRaw(qint64 timeMs, const Values &raw);
     void clear();
@@ -65,6 +65,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void push(TraceRing &ring, qint64 timeMs, const Values &values);
     void took(qint64 timeMs);
     void frame();
     void paintBackground(QPainter &p) const;

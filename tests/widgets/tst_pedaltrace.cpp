@@ -95,6 +95,23 @@ private slots:
         QCOMPARE(trace.rawTrace().at(0).timeMs, qint64(12000 - PedalTrace::Capacity));
     }
 
+    // The window hands on a pass's outputs and then its raw values, each
+    // spread over the time since the pass before: the raw values keep their
+    // times though the outputs' newest is later; a time going back within one
+    // kind is taken as that kind's newest.
+    void eachKindKeepsItsOwnTimes()
+    {
+        PedalTrace trace;
+        trace.addOutputs(1000, {1, 1, 1});
+        for (qint64 t = 900; t <= 1000; t += 50)
+            trace.addRaw(t, {2, 2, 2});
+        QCOMPARE(trace.rawTrace().size(), size_t(3));
+        QCOMPARE(trace.rawTrace().at(0).timeMs, qint64(900));
+        QCOMPARE(trace.rawTrace().at(1).timeMs, qint64(950));
+        trace.addOutputs(990, {3, 3, 3});
+        QCOMPARE(trace.outputTrace().at(1).timeMs, qint64(1000));
+    }
+
     void burstKeepsEveryValue_data()
     {
         QTest::addColumn<bool>("raw");
