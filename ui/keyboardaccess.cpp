@@ -58,4 +58,13 @@ KeyboardAccess::KeyboardAccess(Ui::MainThread &ui, QMainWindow *window) : QObjec
     order.insert(order.end(), {ui.comboBox_gas_profile, ui.comboBox_brake_profile, ui.comboBox_clutch_profile});
     for (size_t i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
+    lastStop = order.back();
+}
+
+void KeyboardAccess::addPage(const std::vector<QWidget *> &stops)
+{
+    for (QWidget *stop : stops) {
+        QWidget::setTabOrder(lastStop, stop);
+        lastStop = stop;
+    }
 }

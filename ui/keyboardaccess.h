@@ -4,6 +4,10 @@
 
 #include <QObject>
 
+#include <vector>
+
+class QWidget;
+
 class QMainWindow;
 namespace Ui {
 class MainThread;
@@ -15,6 +19,14 @@ public:
     // The save and load keys press their buttons, so they work exactly when
     // the buttons are enabled. Tab follows the screen: the top bar, the tabs,
     // then the page shown (on the calibration page one pedal column after
-    // another, left to right; on the shaping page top to bottom).
+    // another, left to right; on the shaping page top to bottom; on the trace
+    // page the switch and Pause, then the pedals' rows).
     KeyboardAccess(Ui::MainThread &form, QMainWindow *window);
+
+    // A page built outside the form: its stops, in reading order, after the
+    // pages before it.
+    void addPage(const std::vector<QWidget *> &stops);
+
+private:
+    QWidget *lastStop = nullptr;
 };

@@ -206,7 +206,7 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, const UnitWanted &wanted, 
 
     // The keyboard: Ctrl+S and Ctrl+O, the tab order, no stops on what shows
     // nothing (ui/keyboardaccess.h). After the pages' scroll areas exist.
-    new KeyboardAccess(*ui, this);
+    auto *keyboard = new KeyboardAccess(*ui, this);
 
     // retranslateUi rewrites the title on every language change.
     connect(this, &QWidget::windowTitleChanged, this, &MainThread::markSimulatedTitle);
@@ -249,6 +249,7 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, const UnitWanted &wanted, 
     auto *tracePage = new TracePage(*record, ui->tabWidget);
     connect(worker, &Worker::putSensorSamples, tracePage, &TracePage::takeSamples);
     connect(worker, &Worker::putOutputSamples, tracePage, &TracePage::takeOutputs);
+    keyboard->addPage(tracePage->tabStops());
 
     // Before the loop starts, so no other unit is opened first.
     if (!wanted.path.empty())

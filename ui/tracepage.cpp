@@ -144,6 +144,14 @@ void TracePage::takeOutputs(const OutputSamples &samples)
                    [this](qint64 t, const PedalTriple &outputs) { chart->addOutputs(t, outputs); });
 }
 
+std::vector<QWidget *> TracePage::tabStops() const
+{
+    std::vector<QWidget *> stops{rawBox, pauseButton};
+    for (const Row &row : rows)
+        stops.push_back(row.use);
+    return stops;
+}
+
 void TracePage::unitStateChanged()
 {
     // Another unit, or none: what was measured was of the one before.
@@ -175,6 +183,9 @@ void TracePage::showReadings()
                             levelName(r.suggestedLevel));
         }
         row.reading->setText(text);
+        // A reader on the button hears what it would set; told only on a change.
+        if (row.use->accessibleDescription() != text)
+            row.use->setAccessibleDescription(text);
         row.use->setEnabled(row.suggestion >= 0 && record.editingAllowed()
                             && row.suggestion != c.*f.smoothing);
     }

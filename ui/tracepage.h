@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 #include "device/livereport.h"
 #include "device/pedal.h"
@@ -34,6 +35,10 @@ public:
     void takeSamples(const SensorSamples &samples);
     // Every gamepad report of a pass: the trace's outputs.
     void takeOutputs(const OutputSamples &samples);
+
+    // The controls Tab visits, in reading order: the switch and Pause under
+    // the chart, then each pedal's "use suggested" down the rows.
+    std::vector<QWidget *> tabStops() const;
 
     PedalTrace *trace() const { return chart; }
     const SensorNoise &noise() const { return sensorNoise; }
