@@ -57,6 +57,7 @@ private slots:
     void cleanup();
 
     void burstReachesTheTraceWhole();
+    void chartRepaintsAlone();
     void suggestionShownForARestingNoisyPedal_data();
     void suggestionShownForARestingNoisyPedal();
     void buttonSendsTheLevelAndUndoTakesItBack();
@@ -147,6 +148,17 @@ void TracePageTest::burstReachesTheTraceWhole()
     const TraceRing &ring = trace->outputTrace();
     for (size_t i = 1; i < ring.size(); ++i)
         QVERIFY(ring.at(i).timeMs >= ring.at(i - 1).timeMs);
+}
+
+// A frame repaints the chart alone, not the page behind it, though the
+// window's sheet polished it as it showed, and again after a language switch.
+void TracePageTest::chartRepaintsAlone()
+{
+    QVERIFY(start(0));
+    QVERIFY(page->trace()->testAttribute(Qt::WA_OpaquePaintEvent));
+    f->button("pushButton_de")->click();
+    QCoreApplication::processEvents();
+    QVERIFY(page->trace()->testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
 void TracePageTest::suggestionShownForARestingNoisyPedal_data()

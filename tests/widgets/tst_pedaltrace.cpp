@@ -143,6 +143,52 @@ private slots:
         QVERIFY(showsNear(image, column - 10, TraceGeometry::rowOfValue(1000, l), color));
     }
 
+    // Reports further apart than a pixel column (100 Hz on a wide trace, or
+    // a slow unit): the line runs through every column between them, flat
+    // at a steady value and straight across a step.
+    void sparseReportsDrawAJoinedLine_data()
+    {
+        QTest::addColumn<bool>("raw");
+        QTest::newRow("output") << false;
+        QTest::newRow("raw") << true;
+    }
+    void sparseReportsDrawAJoinedLine()
+    {
+        QFETCH(bool, raw);
+        PedalTrace trace;
+        trace.resize(1200, 300);
+        trace.setRawShown(true);
+        const TraceGeometry::Layout l = trace.plotLayout();
+        // Ten a second, at 1000 for five seconds, then at 3000.
+        for (qint64 t = 0; t <= 10000; t += 100) {
+            const quint16 v = t < 5000 ? 1000 : 3000;
+            if (raw)
+                trace.addRaw(t, {v, 0, 0});
+            else
+                trace.addOutputs(t, {v, 0, 0});
+        }
+        const QImage image = trace.grab().toImage();
+        const QColor color = raw ? PedalTrace::rawColor(0) : PedalTrace::outputColor(0);
+        const auto columnHas = [&](int x, int fromRow, int toRow) {
+            for (int y = fromRow; y <= toRow; ++y)
+                if (image.pixel(x, y) == color.rgb())
+                    return true;
+            return false;
+        };
+        const int low = TraceGeometry::rowOfValue(1000, l), high = TraceGeometry::rowOfValue(3000, l);
+        const int step = TraceGeometry::columnOfAge(5000, l);
+        QStringList gaps;
+        for (int x = l.left; x < l.left + l.width; ++x) {
+            // Flat before the step and after it; between the two rows across it.
+            const bool before = x < TraceGeometry::columnOfAge(5100, l), after = x >= step;
+            const bool shown = before ? columnHas(x, low - 1, low) : after ? columnHas(x, high - 1, high)
+                                                                           : columnHas(x, high - 1, low);
+            if (!shown)
+                gaps << QString::number(x);
+        }
+        QVERIFY2(gaps.isEmpty(), qPrintable(QStringLiteral("no line in columns ") + gaps.join(QLatin1Char(' '))));
+    }
+
     void rawValuesShowOnlyWhenSwitchedOn()
     {
         PedalTrace trace;
