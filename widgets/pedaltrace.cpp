@@ -120,7 +120,8 @@ void PedalTrace::frame()
     if (!dirty || !isVisible())
         return;
     dirty = false;
-    update();
+    const TraceGeometry::Layout l = plotLayout();
+    update(l.left, l.top, l.width, l.height);
 }
 
 void PedalTrace::clear()
@@ -208,8 +209,7 @@ void PedalTrace::paintBackground(QPainter &p) const
     // 0, 50 and 100 % of the scale, captioned on the left.
     for (int percent : {0, 50, 100}) {
         const int y = TraceGeometry::rowOfValue(FULL_SCALE * percent / 100, l);
-        p.setPen(lineColor());
-        p.drawLine(l.left, y, right, y);
+        p.fillRect(QRect(l.left, y, right - l.left + 1, 1), lineColor());
         const QString caption = percentCaption.arg(locale.toString(percent));
         p.setPen(captionColor());
         p.drawText(QRect(0, y - fm.height() / 2, l.left - fm.height() / 4, fm.height()),
@@ -218,13 +218,23 @@ void PedalTrace::paintBackground(QPainter &p) const
     // A mark every two seconds back from the newest value.
     for (qint64 age = 0; age <= TraceGeometry::SpanMs; age += TraceGeometry::TickMs) {
         const int x = TraceGeometry::columnOfAge(age, l);
-        p.setPen(lineColor());
-        p.drawLine(x, l.top, x, bottom + fm.height() / 4);
+        p.fillRect(QRect(x, l.top, 1, bottom + fm.height() / 4 - l.top + 1), lineColor());
         const QString caption = secondsCaption.arg(locale.toString(-static_cast<int>(age / 1000)));
         const int w = fm.horizontalAdvance(caption);
         p.setPen(captionColor());
         p.drawText(QRect(x - w / 2 - 1, bottom + fm.height() / 4, w + 2, fm.height()), Qt::AlignCenter, caption);
     }
+}
+
+void PedalTrace::paintGrid(QPainter &p, const TraceGeometry::Layout &l) const
+{
+    // The plot's part of the background: a plain fill and nine lines cost a
+    // fraction of copying it from the picture.
+    p.fillRect(QRect(l.left, l.top, l.width, l.height), haloColor());
+    for (int percent : {0, 50, 100})
+        p.fillRect(QRect(l.left, TraceGeometry::rowOfValue(FULL_SCALE * percent / 100, l), l.width, 1), lineColor());
+    for (qint64 age = 0; age <= TraceGeometry::SpanMs; age += TraceGeometry::TickMs)
+        p.fillRect(QRect(TraceGeometry::columnOfAge(age, l), l.top, 1, l.height), lineColor());
 }
 
 void PedalTrace::renderBackground()
@@ -270,19 +280,24 @@ void PedalTrace::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void PedalTrace::paintEvent(QPaintEvent *)
+void PedalTrace::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
-    if (!background.isNull() && background.size() == size() * devicePixelRatioF()
-        && background.devicePixelRatio() == devicePixelRatioF())
-        p.drawPixmap(0, 0, background);
-    else
-        paintBackground(p);
     const TraceGeometry::Layout l = plotLayout();
+    const QRect plot(l.left, l.top, l.width, l.height);
+    // A frame repaints the plot alone; the captions around it only when asked.
+    if (!plot.contains(event->rect())) {
+        if (!background.isNull() && background.size() == size() * devicePixelRatioF()
+            && background.devicePixelRatio() == devicePixelRatioF())
+            p.drawPixmap(0, 0, background);
+        else
+            paintBackground(p);
+    }
 
     // Crisp one-pixel steps, so a single report's peak lands on its own row.
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setClipRect(l.left, l.top, l.width, l.height);
+    p.setClipRect(plot);
+    paintGrid(p, l);
     // Under the outputs and dimmer: the sensor's noise shows where it
     // strays from the output, and hides where the two are one.
     p.setPen(Qt::NoPen);

@@ -70,6 +70,7 @@ private:
     void took(qint64 timeMs);
     void frame();
     void paintBackground(QPainter &p) const;
+    void paintGrid(QPainter &p, const TraceGeometry::Layout &l) const;
     void renderBackground();
 
     TraceRing outputs{Capacity};

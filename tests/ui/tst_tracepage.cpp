@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "tests/support/eventcounter.h"
 #include "tests/support/windowfixture.h"
 #include "ui/tracepage.h"
 #include "widgets/pedaltrace.h"
@@ -58,6 +59,7 @@ private slots:
 
     void burstReachesTheTraceWhole();
     void chartRepaintsAlone();
+    void hiddenChartTakesValuesButIsNotPainted();
     void suggestionShownForARestingNoisyPedal_data();
     void suggestionShownForARestingNoisyPedal();
     void buttonSendsTheLevelAndUndoTakesItBack();
@@ -159,6 +161,26 @@ void TracePageTest::chartRepaintsAlone()
     f->button("pushButton_de")->click();
     QCoreApplication::processEvents();
     QVERIFY(page->trace()->testAttribute(Qt::WA_OpaquePaintEvent));
+}
+
+// Behind another page the chart keeps every report and paints nothing;
+// shown again, it paints what came meanwhile.
+void TracePageTest::hiddenChartTakesValuesButIsNotPainted()
+{
+    QVERIFY(start(0));
+    PedalTrace *trace = page->trace();
+    auto *tabs = f->child<QTabWidget>("tabWidget");
+    tabs->setCurrentIndex(0);
+    QVERIFY(!trace->isVisible());
+    EventCounter paints(QEvent::Paint);
+    trace->installEventFilter(&paints);
+    const size_t before = trace->outputTrace().size();
+    // A hundred more reports of the stream (100 Hz) arrive while hidden.
+    QVERIFY(QTest::qWaitFor([&] { return trace->outputTrace().size() >= before + 100; }, 20000));
+    QCOMPARE(paints.count, 0);
+    QVERIFY(!trace->repaintPending());
+    tabs->setCurrentWidget(page);
+    QVERIFY(QTest::qWaitFor([&] { return paints.count > 0; }, 20000));
 }
 
 void TracePageTest::suggestionShownForARestingNoisyPedal_data()
