@@ -228,7 +228,7 @@ void PedalTrace::paintBackground(QPainter &p) const
 
 void PedalTrace::paintGrid(QPainter &p, const TraceGeometry::Layout &l) const
 {
-    // The plot's part of the background: a plain fill and nine lines cost a
+    // The plot's own background: a plain fill and nine lines cost a
     // fraction of copying it from the picture.
     p.fillRect(QRect(l.left, l.top, l.width, l.height), haloColor());
     for (int percent : {0, 50, 100})

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The pedal trace: its value and time arithmetic, every value of a burst on the chart, pause, and no repaint while hidden.
+// The pedal trace: its value and time arithmetic, every value of a burst on the chart, a joined line between sparse reports, each kind's own times, pause, and no repaint while hidden.
 #include <QImage>
 #include <QtTest>
 
