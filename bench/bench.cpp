@@ -9,6 +9,7 @@
 //   korvanta_bench cpu RATE_HZ SECONDS     CPU while streaming, tool vs six plain bars (RATE 0: no unit)
 //   korvanta_bench cpuwindow RATE SECONDS  CPU of the window's thread alone, every pedal moving, vs six plain
 //                                          bars repainted from a timer (no worker, no unit)
+//   korvanta_bench cputrace RATE SECONDS   the same with the pedal trace page shown, vs the same bars
 //   korvanta_bench stalls RUNS             longest stretch the window's thread is busy at once, through a
 //                                          connect, a page switch, a language switch, a file load and a
 //                                          disconnect, vs one display frame
@@ -359,20 +360,22 @@ int cpu(int rate, int seconds)
 // The window's thread alone: the tool with its worker and the simulated unit
 // (every pedal moving, bench::MovingPedals) against plain bars repainted from
 // a timer on their window's thread, with no worker and no unit. Medians of
-// `runs` alternating runs.
-int cpuWindow(int rate, int seconds, int runs)
+// `runs` alternating runs. With `trace`, the tool shows its pedal trace page.
+int cpuWindow(int rate, int seconds, int runs, bool trace)
 {
     const QSize bar = axisWidgetSize();
     const QString ms = QString::number(seconds * 1000);
     const QString r = QString::number(rate);
     std::vector<double> tool, ref, toolStat, refStat, toolTotal;
+    QStringList toolArgs{"--simulated", r, "--moving", "--cpu", ms};
+    if (trace)
+        toolArgs << "--trace";
     for (int i = 0; i < runs; ++i) {
         QByteArray toolLine, refLine;
         if (spawnUntil(childPath("bench_child_bars"),
                        {"--timer", r, "--cpu", ms, "--bar", QStringLiteral("%1x%2").arg(bar.width()).arg(bar.height())},
                        "cpu", &refLine, (seconds + 60) * 1000) < 0
-            || spawnUntil(childPath("bench_child_tool"), {"--simulated", r, "--moving", "--cpu", ms}, "cpu", &toolLine,
-                          (seconds + 60) * 1000) < 0)
+            || spawnUntil(childPath("bench_child_tool"), toolArgs, "cpu", &toolLine, (seconds + 60) * 1000) < 0)
             return 1;
         const CpuLine t = cpuLine(toolLine), b = cpuLine(refLine);
         tool.push_back(t.gui);
@@ -382,7 +385,9 @@ int cpuWindow(int rate, int seconds, int runs)
         toolTotal.push_back(t.total);
     }
     const double ratio = median(tool) / median(ref);
-    compared(QStringLiteral("CPU of the window's thread alone, unit at %1 Hz, every pedal moving").arg(rate),
+    compared(QStringLiteral("CPU of the window's thread alone, unit at %1 Hz, every pedal moving%2")
+                 .arg(rate)
+                 .arg(trace ? QStringLiteral(", pedal trace page shown") : QString()),
              fmt(median(tool), 2) + " % of one core",
              fmt(median(ref), 2) + QStringLiteral(" % six plain %1x%2 bars from a %3 Hz timer, no worker")
                                          .arg(bar.width())
@@ -612,7 +617,7 @@ int memory(int seconds)
 int main(int argc, char *argv[])
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s startup|resize|cpu|cpuwindow|stalls|latency|drag|memory ARGS\n", argv[0]);
+        std::fprintf(stderr, "usage: %s startup|resize|cpu|cpuwindow|cputrace|stalls|latency|drag|memory ARGS\n", argv[0]);
         return 2;
     }
     WatchingApp app(argc, argv);
@@ -625,7 +630,9 @@ int main(int argc, char *argv[])
     if (what == "cpu")
         return cpu(arg(2, 100), arg(3, 10));
     if (what == "cpuwindow")
-        return cpuWindow(arg(2, 100), arg(3, 10), arg(4, 3));
+        return cpuWindow(arg(2, 100), arg(3, 10), arg(4, 3), false);
+    if (what == "cputrace")
+        return cpuWindow(arg(2, 100), arg(3, 10), arg(4, 3), true);
     if (what == "stalls")
         return stalls(arg(2, 5));
     if (what == "latency")

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The tool as app/main.cpp starts it, reporting its first painted frame, peak memory, CPU or
 // the longest stretch its window's thread was busy.
-//   bench_child_tool [--simulated RATE_HZ] [--moving] [--hold MS] [--cpu MS]
+//   bench_child_tool [--simulated RATE_HZ] [--moving] [--trace] [--hold MS] [--cpu MS]
 //   bench_child_tool --stalls
 // --moving moves every pedal at once (bench::movingPedal) instead of the unit's script.
+// --trace opens the pedal trace page instead of the calibration page.
 // --stalls: see StallWatch below.
 
 #include <QApplication>
@@ -218,6 +219,7 @@ int main(int argc, char *argv[])
     int hold = 0;
     int cpuMs = 0;
     bool moving = false;
+    bool tracePage = false;
     bool stalls = false;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
@@ -229,6 +231,8 @@ int main(int argc, char *argv[])
             cpuMs = std::atoi(argv[i + 1]);
         if (!std::strcmp(argv[i], "--moving"))
             moving = true;
+        if (!std::strcmp(argv[i], "--trace"))
+            tracePage = true;
         if (!std::strcmp(argv[i], "--stalls"))
             stalls = true;
     }
@@ -272,6 +276,15 @@ int main(int argc, char *argv[])
                             });
     if (cpuMs > 0)
         bench::measureCpuThenExit(window.get(), 2000, cpuMs);
+    if (tracePage) {
+        auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+        auto *page = window->findChild<QWidget *>(QStringLiteral("tab_trace"));
+        if (!tabs || !page) {
+            std::fprintf(stderr, "no pedal trace page\n");
+            return 1;
+        }
+        tabs->setCurrentWidget(page);
+    }
     window->show();
     return app.exec();
 }

@@ -4,7 +4,7 @@
 # and under Xvfb (when xvfb-run is installed); prints one Markdown table, each
 # figure beside its reference from the same run, and keeps it in
 # build/bench/bench/results.md. Figures only: nothing fails on a time.
-#   bench/run.sh [startup|resize|cpu|cpuwindow|stalls|latency|drag|memory ...]
+#   bench/run.sh [startup|resize|cpu|cpuwindow|cputrace|stalls|latency|drag|memory ...]
 #   KORVANTA_BENCH_PLATFORMS="offscreen" bench/run.sh
 #   BUILD=build-perf BUILD_TYPE=RelWithDebInfo bench/run.sh    # another tree, symbols for perf
 set -euo pipefail
@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build/bench}
 BUILD_TYPE=${BUILD_TYPE:-Release}
 WHICH=("$@")
-[ ${#WHICH[@]} -gt 0 ] || WHICH=(startup stalls cpuwindow resize cpu memory latency drag)
+[ ${#WHICH[@]} -gt 0 ] || WHICH=(startup stalls cpuwindow cputrace resize cpu memory latency drag)
 
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE="$BUILD_TYPE" -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$BUILD" --parallel "$(nproc)" \
@@ -48,6 +48,7 @@ OUT="$BUILD/bench/results.md"
         startup) run startup 21 ;;
         stalls)  run stalls 5 ;;
         cpuwindow) run cpuwindow 100 10 3 ;;
+        cputrace) run cputrace 100 10 3; run cputrace 1000 10 3 ;;
         resize)  run resize 41 ;;
         cpu)     run cpu 100 20; run cpu 1000 20; run cpu 0 5 ;;
         latency) run latency 100 10; run latency 1000 10 ;;

@@ -37,6 +37,11 @@ struct SensorSamples {
     std::vector<PedalTriple> raw;
 };
 
+// The outputs of every gamepad report of one worker pass, in order.
+struct OutputSamples {
+    std::vector<PedalTriple> outputs;
+};
+
 // The newest raw and output values of the three pedals.
 struct LiveValues {
     PedalTriple raw{};

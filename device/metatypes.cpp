@@ -11,5 +11,6 @@ void registerDeviceMetaTypes()
     qRegisterMetaType<SensorPacket>("SensorPacket");
     qRegisterMetaType<ConnectionState>("ConnectionState");
     qRegisterMetaType<SensorSamples>("SensorSamples");
+    qRegisterMetaType<OutputSamples>("OutputSamples");
     qRegisterMetaType<UnitChoice>("UnitChoice");
 }

@@ -16,8 +16,9 @@ Q_DECLARE_METATYPE(GamepadPacket)
 Q_DECLARE_METATYPE(SensorPacket)
 Q_DECLARE_METATYPE(ConnectionState)
 Q_DECLARE_METATYPE(SensorSamples)
+Q_DECLARE_METATYPE(OutputSamples)
 Q_DECLARE_METATYPE(UnitChoice)
 
-// Registers the five types (config_report_ under "struct config_report_").
+// Registers the seven types (config_report_ under "struct config_report_").
 // Must run before the worker thread starts.
 void registerDeviceMetaTypes();

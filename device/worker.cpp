@@ -179,6 +179,7 @@ bool Worker::drainReports(uint8_t *receive)
     std::optional<GamepadPacket> gamepad;
     std::optional<SensorPacket> sensor;
     SensorSamples samples;
+    OutputSamples outputs;
     bool ok = true;
     for (int i = 0; i < MaxReportsPerPass; ++i) {
         const int n = link->readTimeout(receive, REPORT_SIZE, i == 0 ? ReadTimeoutMs : 0);
@@ -198,8 +199,11 @@ bool Worker::drainReports(uint8_t *receive)
         const bool sent = effect.reply && send(*effect.reply);
         if (sent && effect.writeDone)
             emit putWriteDone();
-        if (effect.gamepad)
+        if (effect.gamepad) {
             gamepad = effect.gamepad;
+            if (const auto out = gamepadOutputs(*effect.gamepad))
+                outputs.outputs.push_back(*out);
+        }
         if (effect.sensor) {
             sensor = effect.sensor;
             if (const auto raw = sensorValues(*effect.sensor))
@@ -216,6 +220,8 @@ bool Worker::drainReports(uint8_t *receive)
     if (sensor)
         emit putSensorPacket(*sensor);
     // Calibration and traces need every value, not just the newest.
+    if (!outputs.outputs.empty())
+        emit putOutputSamples(std::move(outputs));
     if (!samples.raw.empty())
         emit putSensorSamples(std::move(samples));
     return ok;

@@ -45,7 +45,11 @@ signals:
     // Sent with each putConnectedDeviceInfo, just before it; deviceNode names
     // the unit's node when it is there but may not be opened.
     void putConnectionState(ConnectionState state, QString deviceNode);
+    // The newest gamepad report of a pass.
     void putGamepadPacket(GamepadPacket packet);
+    // Every gamepad report's outputs of a pass, in order; once per pass in
+    // which any came, after its putGamepadPacket.
+    void putOutputSamples(OutputSamples samples);
     // The newest sensor report of a pass.
     void putSensorPacket(SensorPacket packet);
     // Every sensor report's raw values of a pass, in order; once per pass in

@@ -62,3 +62,9 @@ void KeyboardAccess::applyTabOrder()
         if (order[i] && order[i + 1])
             QWidget::setTabOrder(order[i], order[i + 1]);
 }
+
+void KeyboardAccess::addPage(const std::vector<QWidget *> &stops)
+{
+    order.insert(order.end(), stops.begin(), stops.end());
+    applyTabOrder();
+}

@@ -252,7 +252,8 @@ MainThread::MainThread(std::unique_ptr<HidLink> link, const UnitWanted &wanted, 
     // The live trace and the sensor noise: a page of their own (ui/tracepage.h).
     auto *tracePage = new TracePage(*record, ui->tabWidget);
     connect(worker, &Worker::putSensorSamples, tracePage, &TracePage::takeSamples);
-    connect(worker, &Worker::putGamepadPacket, tracePage, &TracePage::takeGamepad);
+    connect(worker, &Worker::putOutputSamples, tracePage, &TracePage::takeOutputs);
+    keyboard->addPage(tracePage->tabStops());
 
     // Before the loop starts, so no other unit is opened first.
     if (!wanted.path.empty())

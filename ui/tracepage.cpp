@@ -12,10 +12,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <vector>
+
 #include "ui/unitrecord.h"
 #include "ui/windowtext.h"
 #include "widgets/palette.h"
 #include "widgets/pedaltrace.h"
+#include "widgets/tracegeometry.h"
 
 namespace {
 
@@ -33,6 +36,21 @@ QString levelName(int level)
     default:
         return WindowText::tr("сильное сглаживание");
     }
+}
+
+// Hands each value of a pass to `take` with its time on `clock`, spread over
+// the time since the previous pass of its kind (`lastPassMs`, brought up to now).
+template <typename Take>
+void spreadOverPass(const QElapsedTimer &clock, const std::vector<PedalTriple> &values, qint64 &lastPassMs, Take take)
+{
+    if (values.empty())
+        return;
+    const qint64 now = clock.elapsed();
+    const qint64 spread = lastPassMs < 0 ? 0 : qMin(now - lastPassMs, LongestPassMs);
+    lastPassMs = now;
+    const qint64 n = qint64(values.size());
+    for (qint64 i = 0; i < n; ++i)
+        take(TraceGeometry::timeInPass(now, spread, i, n), values[size_t(i)]);
 }
 
 } // namespace
@@ -114,25 +132,24 @@ TracePage::TracePage(UnitRecord &record, QTabWidget *tabs) : QWidget(tabs), reco
 
 void TracePage::takeSamples(const SensorSamples &samples)
 {
-    if (samples.raw.empty())
-        return;
-    const qint64 now = clock.elapsed();
-    const qint64 spread = lastPassMs < 0 ? 0 : qMin(now - lastPassMs, LongestPassMs);
-    lastPassMs = now;
-    // Reports carry no time of their own: spread evenly up to now.
-    const qint64 n = qint64(samples.raw.size());
-    for (qint64 i = 0; i < n; ++i) {
-        const qint64 t = now - spread * (n - 1 - i) / n;
-        const PedalTriple &raw = samples.raw[size_t(i)];
+    spreadOverPass(clock, samples.raw, lastSensorPassMs, [this](qint64 t, const PedalTriple &raw) {
         chart->addRaw(t, raw);
         sensorNoise.take(t, raw);
-    }
+    });
 }
 
-void TracePage::takeGamepad(const GamepadPacket &packet)
+void TracePage::takeOutputs(const OutputSamples &samples)
 {
-    if (const auto outputs = gamepadOutputs(packet))
-        chart->addOutputs(clock.elapsed(), *outputs);
+    spreadOverPass(clock, samples.outputs, lastOutputPassMs,
+                   [this](qint64 t, const PedalTriple &outputs) { chart->addOutputs(t, outputs); });
+}
+
+std::vector<QWidget *> TracePage::tabStops() const
+{
+    std::vector<QWidget *> stops{rawBox, pauseButton};
+    for (const Row &row : rows)
+        stops.push_back(row.use);
+    return stops;
 }
 
 void TracePage::unitStateChanged()
@@ -166,6 +183,9 @@ void TracePage::showReadings()
                             levelName(r.suggestedLevel));
         }
         row.reading->setText(text);
+        // A reader on the button hears what it would set; told only on a change.
+        if (row.use->accessibleDescription() != text)
+            row.use->setAccessibleDescription(text);
         row.use->setEnabled(row.suggestion >= 0 && record.editingAllowed()
                             && row.suggestion != c.*f.smoothing);
     }

@@ -8,9 +8,9 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 #include "device/livereport.h"
-#include "device/packets.h"
 #include "device/pedal.h"
 #include "device/sensornoise.h"
 
@@ -33,8 +33,12 @@ public:
 
     // Every sensor report of a pass: the trace's raw values and the noise.
     void takeSamples(const SensorSamples &samples);
-    // A gamepad report: the trace's outputs (the worker passes on the newest of a pass).
-    void takeGamepad(const GamepadPacket &packet);
+    // Every gamepad report of a pass: the trace's outputs.
+    void takeOutputs(const OutputSamples &samples);
+
+    // The controls Tab visits, in reading order: the switch and Pause under
+    // the chart, then each pedal's "use suggested" down the rows.
+    std::vector<QWidget *> tabStops() const;
 
     PedalTrace *trace() const { return chart; }
     const SensorNoise &noise() const { return sensorNoise; }
@@ -70,7 +74,9 @@ private:
     std::array<Row, PedalCount> rows;
     SensorNoise sensorNoise;
     QElapsedTimer clock;
-    qint64 lastPassMs = -1;
+    // When the previous pass of each kind came, -1 before the first.
+    qint64 lastSensorPassMs = -1;
+    qint64 lastOutputPassMs = -1;
     QTimer readingsTimer;
     bool wasConnected = false;
 };

@@ -7,7 +7,8 @@
 #include <QPaintEvent>
 #include <QPixmap>
 #include <QPainter>
-#include <QPolygon>
+#include <QRect>
+#include <QVector>
 
 #include <vector>
 
@@ -18,44 +19,56 @@ namespace {
 QColor captionColor() { return QColor(0xc8, 0xcf, 0xd6); }
 QColor lineColor() { return QColor(0x45, 0x53, 0x64); }
 
-// One pedal's values of a ring as a line through each column's lowest and
-// highest value, in the order they came, so no peak falls between samples.
-QPolygon envelope(const TraceRing &ring, int pedal, qint64 newestMs, const TraceGeometry::Layout &l)
+// One pedal's values of a ring as one upright span of `thickness` rows a
+// pixel column (grown upward): from where the line left the column before
+// through the column's lowest and highest value, so no peak falls between
+// samples and the line stays joined. Columns no value fell into take the
+// straight line across them. Spans, not a polyline: Qt strokes a polyline
+// through its path stroker, several times the cost of the rest of a frame.
+QVector<QRect> envelope(const TraceRing &ring, int pedal, qint64 newestMs, const TraceGeometry::Layout &l, int thickness)
 {
-    QPolygon line;
+    QVector<QRect> spans;
+    spans.reserve(l.width + 1);
     int column = -1;
-    int lowest = 0, highest = 0;
-    bool lowFirst = true;
+    int firstRow = 0, top = 0, bottom = 0, lastRow = 0;
+    // Where the line left the previous column, -1 before the first.
+    int joinColumn = -1, joinRow = 0;
+    auto span = [&](int x, int from, int to) {
+        const int a = qMin(from, to), b = qMax(from, to);
+        spans << QRect(x, a - (thickness - 1), 1, b - a + thickness);
+    };
     auto flush = [&] {
         if (column < 0)
             return;
-        const int a = TraceGeometry::rowOfValue(lowFirst ? lowest : highest, l);
-        const int b = TraceGeometry::rowOfValue(lowFirst ? highest : lowest, l);
-        line << QPoint(column, a);
-        if (b != a)
-            line << QPoint(column, b);
+        int enter = joinColumn < 0 ? firstRow : joinRow;
+        for (int step = 1; joinColumn >= 0 && step < column - joinColumn; ++step) {
+            const int next = TraceGeometry::rowAcross(joinRow, firstRow, step, column - joinColumn);
+            span(joinColumn + step, enter, next);
+            enter = next;
+        }
+        span(column, qMin(enter, top), qMax(enter, bottom));
+        joinColumn = column;
+        joinRow = lastRow;
     };
     for (size_t i = 0; i < ring.size(); ++i) {
         const TraceRing::Sample &s = ring.at(i);
         const qint64 age = newestMs - s.timeMs;
         if (!TraceGeometry::onTrace(age))
             continue;
-        const int v = qMin<int>(s.values[size_t(pedal)], FULL_SCALE);
+        const int row = TraceGeometry::rowOfValue(qMin<int>(s.values[size_t(pedal)], FULL_SCALE), l);
         const int c = TraceGeometry::columnOfAge(age, l);
         if (c != column) {
             flush();
             column = c;
-            lowest = highest = v;
-            lowFirst = true;
-        } else if (v < lowest) {
-            lowest = v;
-            lowFirst = false;
-        } else if (v > highest) {
-            highest = v;
+            firstRow = top = bottom = row;
+        } else {
+            top = qMin(top, row);
+            bottom = qMax(bottom, row);
         }
+        lastRow = row;
     }
     flush();
-    return line;
+    return spans;
 }
 
 } // namespace
@@ -73,15 +86,23 @@ void PedalTrace::addOutputs(qint64 timeMs, const Values &values)
 {
     if (paused)
         return;
-    outputs.push(qMax(timeMs, newestMs), values);
-    took(timeMs);
+    push(outputs, timeMs, values);
 }
 
 void PedalTrace::addRaw(qint64 timeMs, const Values &values)
 {
     if (paused)
         return;
-    raw.push(qMax(timeMs, newestMs), values);
+    push(raw, timeMs, values);
+}
+
+void PedalTrace::push(TraceRing &ring, qint64 timeMs, const Values &values)
+{
+    // Each ring in time order; a pass of one kind may be placed before the
+    // newest value of the other.
+    if (ring.size() > 0)
+        timeMs = qMax(timeMs, ring.at(ring.size() - 1).timeMs);
+    ring.push(timeMs, values);
     took(timeMs);
 }
 
@@ -99,7 +120,8 @@ void PedalTrace::frame()
     if (!dirty || !isVisible())
         return;
     dirty = false;
-    update();
+    const TraceGeometry::Layout l = plotLayout();
+    update(l.left, l.top, l.width, l.height);
 }
 
 void PedalTrace::clear()
@@ -187,8 +209,7 @@ void PedalTrace::paintBackground(QPainter &p) const
     // 0, 50 and 100 % of the scale, captioned on the left.
     for (int percent : {0, 50, 100}) {
         const int y = TraceGeometry::rowOfValue(FULL_SCALE * percent / 100, l);
-        p.setPen(lineColor());
-        p.drawLine(l.left, y, right, y);
+        p.fillRect(QRect(l.left, y, right - l.left + 1, 1), lineColor());
         const QString caption = percentCaption.arg(locale.toString(percent));
         p.setPen(captionColor());
         p.drawText(QRect(0, y - fm.height() / 2, l.left - fm.height() / 4, fm.height()),
@@ -197,13 +218,23 @@ void PedalTrace::paintBackground(QPainter &p) const
     // A mark every two seconds back from the newest value.
     for (qint64 age = 0; age <= TraceGeometry::SpanMs; age += TraceGeometry::TickMs) {
         const int x = TraceGeometry::columnOfAge(age, l);
-        p.setPen(lineColor());
-        p.drawLine(x, l.top, x, bottom + fm.height() / 4);
+        p.fillRect(QRect(x, l.top, 1, bottom + fm.height() / 4 - l.top + 1), lineColor());
         const QString caption = secondsCaption.arg(locale.toString(-static_cast<int>(age / 1000)));
         const int w = fm.horizontalAdvance(caption);
         p.setPen(captionColor());
         p.drawText(QRect(x - w / 2 - 1, bottom + fm.height() / 4, w + 2, fm.height()), Qt::AlignCenter, caption);
     }
+}
+
+void PedalTrace::paintGrid(QPainter &p, const TraceGeometry::Layout &l) const
+{
+    // The plot's own background: a plain fill and nine lines cost a
+    // fraction of copying it from the picture.
+    p.fillRect(QRect(l.left, l.top, l.width, l.height), haloColor());
+    for (int percent : {0, 50, 100})
+        p.fillRect(QRect(l.left, TraceGeometry::rowOfValue(FULL_SCALE * percent / 100, l), l.width, 1), lineColor());
+    for (qint64 age = 0; age <= TraceGeometry::SpanMs; age += TraceGeometry::TickMs)
+        p.fillRect(QRect(TraceGeometry::columnOfAge(age, l), l.top, 1, l.height), lineColor());
 }
 
 void PedalTrace::renderBackground()
@@ -225,6 +256,16 @@ void PedalTrace::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
+bool PedalTrace::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    // A frame repaints the trace alone, not the page behind it; the window's
+    // style sheet clears the flag as it polishes, so it is set again after.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    return handled;
+}
+
 void PedalTrace::changeEvent(QEvent *event)
 {
     switch (event->type()) {
@@ -239,33 +280,36 @@ void PedalTrace::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void PedalTrace::paintEvent(QPaintEvent *)
+void PedalTrace::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
-    if (!background.isNull() && background.size() == size() * devicePixelRatioF()
-        && background.devicePixelRatio() == devicePixelRatioF())
-        p.drawPixmap(0, 0, background);
-    else
-        paintBackground(p);
     const TraceGeometry::Layout l = plotLayout();
+    const QRect plot(l.left, l.top, l.width, l.height);
+    // A frame repaints the plot alone; the captions around it only when asked.
+    if (!plot.contains(event->rect())) {
+        if (!background.isNull() && background.size() == size() * devicePixelRatioF()
+            && background.devicePixelRatio() == devicePixelRatioF())
+            p.drawPixmap(0, 0, background);
+        else
+            paintBackground(p);
+    }
 
     // Crisp one-pixel steps, so a single report's peak lands on its own row.
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setClipRect(l.left, l.top, l.width, l.height);
+    p.setClipRect(plot);
+    paintGrid(p, l);
     // Under the outputs and dimmer: the sensor's noise shows where it
     // strays from the output, and hides where the two are one.
+    p.setPen(Qt::NoPen);
     if (showRaw) {
         for (int pedal = 0; pedal < 3; ++pedal) {
-            p.setPen(QPen(rawColor(pedal), 1));
-            p.drawPolyline(envelope(raw, pedal, newestMs, l));
+            p.setBrush(rawColor(pedal));
+            p.drawRects(envelope(raw, pedal, newestMs, l, 1));
         }
     }
-    // Two pixels wide as two one-pixel lines a row apart: a wider pen goes
-    // through Qt's path stroker, several times the cost of the whole frame.
+    // Two rows thick, so the outputs stand out over the sensors.
     for (int pedal = 0; pedal < 3; ++pedal) {
-        const QPolygon line = envelope(outputs, pedal, newestMs, l);
-        p.setPen(QPen(outputColor(pedal), 1));
-        p.drawPolyline(line);
-        p.drawPolyline(line.translated(0, -1));
+        p.setBrush(outputColor(pedal));
+        p.drawRects(envelope(outputs, pedal, newestMs, l, 2));
     }
 }

@@ -29,8 +29,8 @@ public:
 
     explicit PedalTrace(QWidget *parent = nullptr);
 
-    // One report's values at timeMs on a steady clock (times do not go back);
-    // ignored while paused.
+    // One report's values at timeMs on a steady clock (times of one kind do
+    // not go back); ignored while paused.
     void addOutputs(qint64 timeMs, const Values &outputs);
     void addRaw(qint64 timeMs, const Values &raw);
     void clear();
@@ -58,6 +58,7 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -65,9 +66,11 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void push(TraceRing &ring, qint64 timeMs, const Values &values);
     void took(qint64 timeMs);
     void frame();
     void paintBackground(QPainter &p) const;
+    void paintGrid(QPainter &p, const TraceGeometry::Layout &l) const;
     void renderBackground();
 
     TraceRing outputs{Capacity};

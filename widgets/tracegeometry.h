@@ -44,4 +44,19 @@ inline int columnOfAge(qint64 ageMs, const Layout &l)
 // Whether a value this old is on the trace.
 inline bool onTrace(qint64 ageMs) { return ageMs >= 0 && ageMs <= SpanMs; }
 
+// The row `step` columns of `steps` along the straight line from row `from`
+// to row `to`: the trace's line across columns no value fell into.
+inline int rowAcross(int from, int to, int step, int steps)
+{
+    return from + (to - from) * step / steps;
+}
+
+// Reports carry no time of their own: the i-th of a pass's n values (0 the
+// oldest) is placed evenly over the spreadMs before the pass at passMs, the
+// newest at passMs.
+inline qint64 timeInPass(qint64 passMs, qint64 spreadMs, qint64 i, qint64 n)
+{
+    return passMs - spreadMs * (n - 1 - i) / n;
+}
+
 } // namespace TraceGeometry

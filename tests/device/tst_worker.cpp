@@ -602,8 +602,8 @@ private slots:
         QCOMPARE(h.notConfirmed, 0);
     }
 
-    // Every sensor report of a pass, in order, besides the newest alone; no
-    // samples from a pass without sensor reports.
+    // Every sensor and every gamepad report of a pass, in order, besides the
+    // newest alone; no samples from a pass without reports of their kind.
     void samplesOfAPass_data()
     {
         QTest::addColumn<int>("reports");
@@ -620,12 +620,18 @@ private slots:
         QVERIFY(h.passes(5));
         QVERIFY(h.samples.isEmpty());
         QVERIFY(h.sensors.isEmpty());
-        std::vector<PedalTriple> expected;
+        QVERIFY(h.outputs.isEmpty());
+        QVERIFY(h.gamepads.isEmpty());
+        std::vector<PedalTriple> expected, expectedOutputs;
         for (int i = 1; i <= reports; ++i) {
-            const PedalTriple raw{uint16_t(i), uint16_t(1000 + i), uint16_t(2000 + i)};
+            // Outputs that differ from report to report: a peak in the middle.
+            const uint16_t brake = uint16_t(i == (reports + 1) / 2 ? 3800 : 1000 + i);
+            const PedalTriple raw{uint16_t(300 + i), brake, uint16_t(2000 + i)};
             h.unit->setPedals(raw[0], raw[1], raw[2]);
             h.unit->emitLiveReports();
+            const SimulatedPedalUnit::Outputs out = h.unit->currentOutputs();
             expected.push_back(raw);
+            expectedOutputs.push_back({out.throttle, out.brake, out.clutch});
         }
         const auto delivered = [&h] {
             std::vector<PedalTriple> all;
@@ -633,15 +639,28 @@ private slots:
                 all.insert(all.end(), s.raw.begin(), s.raw.end());
             return all;
         };
+        const auto deliveredOutputs = [&h] {
+            std::vector<PedalTriple> all;
+            for (const OutputSamples &s : h.outputs)
+                all.insert(all.end(), s.outputs.begin(), s.outputs.end());
+            return all;
+        };
         QTRY_VERIFY_WITH_TIMEOUT(delivered().size() >= expected.size(), Patience);
+        QTRY_VERIFY_WITH_TIMEOUT(deliveredOutputs().size() >= expectedOutputs.size(), Patience);
         QVERIFY(h.passes(10));
         QVERIFY(delivered() == expected);
+        QVERIFY(deliveredOutputs() == expectedOutputs);
         QCOMPARE(h.unit->droppedReports(), 0u);
         // One emission a pass, with that pass's newest as its last.
         QCOMPARE(h.samples.size(), h.sensors.size());
         for (int i = 0; i < h.samples.size(); ++i) {
             QVERIFY(!h.samples[i].raw.empty());
             QVERIFY(sensorValues(h.sensors[i]) == h.samples[i].raw.back());
+        }
+        QCOMPARE(h.outputs.size(), h.gamepads.size());
+        for (int i = 0; i < h.outputs.size(); ++i) {
+            QVERIFY(!h.outputs[i].outputs.empty());
+            QVERIFY(gamepadOutputs(h.gamepads[i]) == h.outputs[i].outputs.back());
         }
     }
 

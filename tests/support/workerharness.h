@@ -42,6 +42,7 @@ public:
         QObject::connect(worker, &Worker::putLinkOpened, &window, [this](quint32 n) { linkOpens << n; });
         QObject::connect(worker, &Worker::putSensorPacket, &window, [this](SensorPacket p) { sensors << p; });
         QObject::connect(worker, &Worker::putSensorSamples, &window, [this](SensorSamples s) { samples << s; });
+        QObject::connect(worker, &Worker::putOutputSamples, &window, [this](OutputSamples s) { outputs << s; });
         QObject::connect(worker, &Worker::gotConfig, &window, [this](config_report_ c) {
             // Before the test sees the record: its writes are then for this connection.
             if (followRecords && !linkOpens.isEmpty())
@@ -89,6 +90,7 @@ public:
     // Each putLinkOpened's connection.
     QVector<quint32> linkOpens;
     QVector<SensorSamples> samples;
+    QVector<OutputSamples> outputs;
     QVector<bool> connected;
     // Each state with the node sent along.
     QVector<QPair<ConnectionState, QString>> states;

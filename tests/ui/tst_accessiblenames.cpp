@@ -59,6 +59,13 @@ const Expected kNames[] = {
     // Text buttons by their text, the mnemonic left out.
     {"pushButton_save", "Save config", "Сохранить конфигурацию"},
     {"checkBox_clutch", "Clutch pedal", "Педаль сцепления"},
+    // The trace page: three buttons of one text, each by its pedal.
+    {"widget_trace", "Pedal trace", "Ход педалей"},
+    {"checkBox_trace_raw", "Show the raw sensor values", "Показывать сырые значения датчиков"},
+    {"pushButton_trace_pause", "Pause", "Пауза"},
+    {"pushButton_noise_use_gas", "Throttle: Use suggested", "Акселератор: Применить рекомендацию"},
+    {"pushButton_noise_use_brake", "Brake: Use suggested", "Тормоз: Применить рекомендацию"},
+    {"pushButton_noise_use_clutch", "Clutch: Use suggested", "Сцепление: Применить рекомендацию"},
 };
 
 } // namespace
@@ -118,7 +125,7 @@ private slots:
         QFETCH(QString, language);
         this->language(qPrintable(language));
         auto *tabs = f.child<QTabWidget>("tabWidget");
-        for (int page = 0; page < 2; ++page) {
+        for (int page = 0; page < tabs->count(); ++page) {
             tabs->setCurrentIndex(page);
             QCoreApplication::processEvents();
             QStringList names;

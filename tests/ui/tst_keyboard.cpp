@@ -115,7 +115,8 @@ private slots:
 
     // Reading order: the top bar, the tabs, then the page shown. Calibration
     // one pedal column at a time as they stand, clutch, brake, throttle;
-    // shaping top to bottom.
+    // shaping top to bottom; the trace's switch and Pause under the chart,
+    // then its rows.
     void tabOrderFollowsTheScreen_data()
     {
         QTest::addColumn<int>("page");
@@ -135,6 +136,11 @@ private slots:
             << topBar + QStringList{"comboBox_CurrProfile", "widget_shape", "pushButton_Linear", "pushButton_exp1",
                                     "pushButton_exp2", "pushButton_arctg", "pushButton_tg", "pushButton_inverse",
                                     "comboBox_gas_profile", "comboBox_brake_profile", "comboBox_clutch_profile"}
+            << small;
+        QTest::addRow("trace%s", small ? ", small screen" : "")
+            << 2
+            << topBar + QStringList{"checkBox_trace_raw", "pushButton_trace_pause", "pushButton_noise_use_gas",
+                                    "pushButton_noise_use_brake", "pushButton_noise_use_clutch"}
             << small;
         }
     }
@@ -240,7 +246,7 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("page");
         for (const char *language : kLanguages)
-            for (int page : {0, 1})
+            for (int page : {0, 1, 2})
                 QTest::addRow("%s page %d", language, page) << QString::fromLatin1(language) << page;
     }
     void mnemonicsDoNotClash()

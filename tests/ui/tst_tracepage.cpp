@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
-// The trace page against the simulated unit with sensor noise: the suggestion for a resting pedal, its button sending the level, undo taking it back, and the page's texts whole and reachable.
+// The trace page against the simulated unit with sensor noise: every report of a burst on the trace, the suggestion for a resting pedal, its button sending the level, undo taking it back, and the page's texts whole and reachable.
 #include <QCheckBox>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <vector>
+
+#include "tests/support/eventcounter.h"
 #include "tests/support/windowfixture.h"
 #include "ui/tracepage.h"
 #include "widgets/pedaltrace.h"
@@ -20,6 +23,15 @@ constexpr uint16_t GasRest = 1000, BrakeRest = 1700, ClutchRest = 1000;
 constexpr uint16_t Moving = 80;
 
 const char *const kLanguages[] = {"ru", "en", "de", "fr", "fi"};
+
+// The newest `n` values of a ring, oldest first.
+std::vector<PedalTriple> newest(const TraceRing &ring, size_t n)
+{
+    std::vector<PedalTriple> out;
+    for (size_t i = ring.size() > n ? ring.size() - n : 0; i < ring.size(); ++i)
+        out.push_back(ring.at(i).values);
+    return out;
+}
 
 // Empty when the control shows its whole text, else what is cut.
 QString cutText(QWidget *w)
@@ -45,6 +57,9 @@ class TracePageTest : public QObject {
 private slots:
     void cleanup();
 
+    void burstReachesTheTraceWhole();
+    void chartRepaintsAlone();
+    void hiddenChartTakesValuesButIsNotPainted();
     void suggestionShownForARestingNoisyPedal_data();
     void suggestionShownForARestingNoisyPedal();
     void buttonSendsTheLevelAndUndoTakesItBack();
@@ -103,6 +118,69 @@ void TracePageTest::cleanup()
 {
     page = nullptr;
     f.reset();
+}
+
+// A quick stab of the brake: reports queued at once, so that a pass takes
+// many of them. Each report's output and raw value is on the trace, in order,
+// the peak among them, not only each pass's newest.
+void TracePageTest::burstReachesTheTraceWhole()
+{
+    QVERIFY(start(0));
+    f->unit->setReportRate(0);
+    constexpr int Reports = 24;   // two reports each, within the unit's queue
+    static_assert(2 * Reports <= int(SimulatedPedalUnit::QueueCapacity), "the queue keeps the burst");
+    std::vector<PedalTriple> raws, outputs;
+    for (int i = 0; i < Reports; ++i) {
+        // Up from rest to nearly full travel and back, a report apart.
+        const int fromPeak = qAbs(i - Reports / 2);
+        const PedalTriple raw{uint16_t(GasRest + i), uint16_t(3700 - 200 * fromPeak), uint16_t(ClutchRest + 2 * i)};
+        f->unit->setPedals(raw[0], raw[1], raw[2]);
+        f->unit->emitLiveReports();
+        const SimulatedPedalUnit::Outputs out = f->unit->currentOutputs();
+        raws.push_back(raw);
+        outputs.push_back({out.throttle, out.brake, out.clutch});
+    }
+    PedalTrace *trace = page->trace();
+    QVERIFY2(QTest::qWaitFor([&] { return newest(trace->outputTrace(), Reports) == outputs; }, 20000),
+             "the outputs of the burst are not all on the trace, in order");
+    QVERIFY2(QTest::qWaitFor([&] { return newest(trace->rawTrace(), Reports) == raws; }, 20000),
+             "the raw values of the burst are not all on the trace, in order");
+    QCOMPARE(f->unit->droppedReports(), 0u);
+    // Times of one kind never go back.
+    const TraceRing &ring = trace->outputTrace();
+    for (size_t i = 1; i < ring.size(); ++i)
+        QVERIFY(ring.at(i).timeMs >= ring.at(i - 1).timeMs);
+}
+
+// A frame repaints the chart alone, not the page behind it, though the
+// window's sheet polished it as it showed, and again after a language switch.
+void TracePageTest::chartRepaintsAlone()
+{
+    QVERIFY(start(0));
+    QVERIFY(page->trace()->testAttribute(Qt::WA_OpaquePaintEvent));
+    f->button("pushButton_de")->click();
+    QCoreApplication::processEvents();
+    QVERIFY(page->trace()->testAttribute(Qt::WA_OpaquePaintEvent));
+}
+
+// Behind another page the chart keeps every report and paints nothing;
+// shown again, it paints what came meanwhile.
+void TracePageTest::hiddenChartTakesValuesButIsNotPainted()
+{
+    QVERIFY(start(0));
+    PedalTrace *trace = page->trace();
+    auto *tabs = f->child<QTabWidget>("tabWidget");
+    tabs->setCurrentIndex(0);
+    QVERIFY(!trace->isVisible());
+    EventCounter paints(QEvent::Paint);
+    trace->installEventFilter(&paints);
+    const size_t before = trace->outputTrace().size();
+    // A hundred more reports of the stream (100 Hz) arrive while hidden.
+    QVERIFY(QTest::qWaitFor([&] { return trace->outputTrace().size() >= before + 100; }, 20000));
+    QCOMPARE(paints.count, 0);
+    QVERIFY(!trace->repaintPending());
+    tabs->setCurrentWidget(page);
+    QVERIFY(QTest::qWaitFor([&] { return paints.count > 0; }, 20000));
 }
 
 void TracePageTest::suggestionShownForARestingNoisyPedal_data()

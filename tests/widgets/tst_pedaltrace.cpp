@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The pedal trace: its value and time arithmetic, every value of a burst on the chart, pause, and no repaint while hidden.
+// The pedal trace: its value and time arithmetic, every value of a burst on the chart, a joined line between sparse reports, each kind's own times, pause, and no repaint while hidden.
 #include <QImage>
 #include <QtTest>
 
@@ -95,6 +95,23 @@ private slots:
         QCOMPARE(trace.rawTrace().at(0).timeMs, qint64(12000 - PedalTrace::Capacity));
     }
 
+    // The window hands on a pass's outputs and then its raw values, each
+    // spread over the time since the pass before: the raw values keep their
+    // times though the outputs' newest is later; a time going back within one
+    // kind is taken as that kind's newest.
+    void eachKindKeepsItsOwnTimes()
+    {
+        PedalTrace trace;
+        trace.addOutputs(1000, {1, 1, 1});
+        for (qint64 t = 900; t <= 1000; t += 50)
+            trace.addRaw(t, {2, 2, 2});
+        QCOMPARE(trace.rawTrace().size(), size_t(3));
+        QCOMPARE(trace.rawTrace().at(0).timeMs, qint64(900));
+        QCOMPARE(trace.rawTrace().at(1).timeMs, qint64(950));
+        trace.addOutputs(990, {3, 3, 3});
+        QCOMPARE(trace.outputTrace().at(1).timeMs, qint64(1000));
+    }
+
     void burstKeepsEveryValue_data()
     {
         QTest::addColumn<bool>("raw");
@@ -124,6 +141,52 @@ private slots:
         QCOMPARE(showsNear(image, column, TraceGeometry::rowOfValue(FULL_SCALE, l), color), peak);
         // The rest of the burst is there either way.
         QVERIFY(showsNear(image, column - 10, TraceGeometry::rowOfValue(1000, l), color));
+    }
+
+    // Reports further apart than a pixel column (100 Hz on a wide trace, or
+    // a slow unit): the line runs through every column between them, flat
+    // at a steady value and straight across a step.
+    void sparseReportsDrawAJoinedLine_data()
+    {
+        QTest::addColumn<bool>("raw");
+        QTest::newRow("output") << false;
+        QTest::newRow("raw") << true;
+    }
+    void sparseReportsDrawAJoinedLine()
+    {
+        QFETCH(bool, raw);
+        PedalTrace trace;
+        trace.resize(1200, 300);
+        trace.setRawShown(true);
+        const TraceGeometry::Layout l = trace.plotLayout();
+        // Ten a second, at 1000 for five seconds, then at 3000.
+        for (qint64 t = 0; t <= 10000; t += 100) {
+            const quint16 v = t < 5000 ? 1000 : 3000;
+            if (raw)
+                trace.addRaw(t, {v, 0, 0});
+            else
+                trace.addOutputs(t, {v, 0, 0});
+        }
+        const QImage image = trace.grab().toImage();
+        const QColor color = raw ? PedalTrace::rawColor(0) : PedalTrace::outputColor(0);
+        const auto columnHas = [&](int x, int fromRow, int toRow) {
+            for (int y = fromRow; y <= toRow; ++y)
+                if (image.pixel(x, y) == color.rgb())
+                    return true;
+            return false;
+        };
+        const int low = TraceGeometry::rowOfValue(1000, l), high = TraceGeometry::rowOfValue(3000, l);
+        const int step = TraceGeometry::columnOfAge(5000, l);
+        QStringList gaps;
+        for (int x = l.left; x < l.left + l.width; ++x) {
+            // Flat before the step and after it; between the two rows across it.
+            const bool before = x < TraceGeometry::columnOfAge(5100, l), after = x >= step;
+            const bool shown = before ? columnHas(x, low - 1, low) : after ? columnHas(x, high - 1, high)
+                                                                           : columnHas(x, high - 1, low);
+            if (!shown)
+                gaps << QString::number(x);
+        }
+        QVERIFY2(gaps.isEmpty(), qPrintable(QStringLiteral("no line in columns ") + gaps.join(QLatin1Char(' '))));
     }
 
     void rawValuesShowOnlyWhenSwitchedOn()
