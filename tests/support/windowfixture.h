@@ -23,10 +23,12 @@
 #include "tests/support/axiscalibrationwidgettest.h"
 #include "tests/support/mouse.h"
 #include "tests/support/packets.h"
+#include "tests/support/patience.h"
 #include "tests/support/records.h"
 #include "tests/support/silentlink.h"
 #include "ui/language.h"
 #include "ui/mainthread.h"
+#include "ui/unitrecord.h"
 #include "widgets/axiscalibrationwidget.h"
 #include "widgets/axisgeometry.h"
 #include "widgets/curveeditor.h"
@@ -76,8 +78,12 @@ struct WindowFixture {
     bool start()
     {
         construct();
-        // The not-connected notice goes once the window knows of the connection.
-        return QTest::qWaitFor([&] { return !child("label_connection")->isVisibleTo(window.get()); }, 20000);
+        // The not-connected notice goes with the connection state; the
+        // connection report comes after it and, handled after the test's own
+        // ready(), would set editing back to waiting for the unit's record.
+        return QTest::qWaitFor(
+            [&] { return !child("label_connection")->isVisibleTo(window.get()) && window->unitRecord().unitConnected(); },
+            Patience);
     }
 
     // Against a simulated unit (a new one unless given), once its

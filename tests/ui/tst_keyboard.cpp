@@ -273,6 +273,7 @@ private slots:
         for (const QString &name : own)
             QVERIFY2(taken.values().contains(name), qPrintable(name + QStringLiteral(" has no mnemonic")));
         // Alt and the letter press Save.
+        QVERIFY2(f->button("pushButton_save")->isEnabled(), "Save is disabled: the window waits for a record");
         const QKeySequence saveKeys = QKeySequence::mnemonic(f->button("pushButton_save")->text());
         QVERIFY(!saveKeys.isEmpty());
         pressMnemonic(f->window.get(), saveKeys);
