@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 
+#include "tests/support/contrast.h"
 #include "tests/support/patience.h"
 #include "tests/support/eventcounter.h"
 #include "tests/support/windowfixture.h"
@@ -286,14 +287,6 @@ void MarkersTest::coloursReadOnTheDarkSheet()
 {
     // The page behind the curves, as the dark sheet paints it.
     const QColor background = f->curve("widget_shape")->grab().toImage().pixelColor(2, 2);
-    auto luminance = [](const QColor &c) {
-        auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    auto contrast = [&](const QColor &a, const QColor &b) {
-        const qreal la = luminance(a), lb = luminance(b);
-        return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-    };
     QVERIFY2(luminance(background) < 0.05, qPrintable(background.name()));
     for (int a = 0; a < 3; ++a) {
         QVERIFY2(contrast(pedalColor(a), background) >= 3.0, pedalNames[a]);

@@ -11,26 +11,12 @@
 #include <tuple>
 #include <utility>
 
+#include "tests/support/contrast.h"
 #include "device/scale.h"
 #include "widgets/axiscalibrationwidget.h"
 #include "widgets/palette.h"
 
 namespace {
-
-double luminance(const QColor &c)
-{
-    auto channel = [](double v) {
-        v /= 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
 
 // The text's pixels are those `with` shows in the colours it has where it
 // differs from `without` inside `area`, leaving out the background colour the

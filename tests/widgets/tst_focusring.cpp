@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "tests/support/contrast.h"
 #include "tests/support/axiscalibrationwidgettest.h"
 #include "tests/support/mouse.h"
 #include "widgets/axiscalibrationwidget.h"
@@ -18,18 +19,6 @@
 using Hook = AxisCalibrationWidgetTest;
 
 namespace {
-
-double luminance(const QColor &c)
-{
-    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
 
 // Every pixel the ring changes lies on its three frames, and at every point
 // of its light line one of the three pixels across it (edge, line, edge)
