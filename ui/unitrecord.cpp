@@ -65,13 +65,13 @@ void UnitRecord::setConnected(bool on)
 bool UnitRecord::readBackOutdated() const
 {
     // By difference: the counts may wrap.
-    return writesToldSeen && static_cast<qint32>(sends - readBackAfter) > 0;
+    return readBackAfter && static_cast<qint32>(sends - *readBackAfter) > 0;
 }
 
 void UnitRecord::takeReadBack(const config_report_ &record)
 {
     const bool outdated = readBackOutdated();
-    writesToldSeen = false;
+    readBackAfter.reset();
     if (outdated)
         return;
     // A read-back of what the window sent keeps the history, and so does the

@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include <cstdint>
+#include <optional>
 
 #include "device/config_report.h"
 #include "device/metatypes.h"
@@ -62,7 +63,7 @@ public:
     void setConnected(bool connected);
     // From the worker, just before a read-back: how many sends it had been
     // given when the record was read.
-    void setReadBackOrder(quint32 writesBefore) { readBackAfter = writesBefore; writesToldSeen = true; }
+    void setReadBackOrder(quint32 writesBefore) { readBackAfter = writesBefore; }
     // The read-back about to come was read before the window's latest send:
     // the unit is taking that send, and its confirmation, drop or next
     // read-back follows. Such a record is not taken.
@@ -131,8 +132,8 @@ private:
     Notice unitNotice = Notice::None;
     EditHistory history;
     quint32 sends = 0;
-    quint32 readBackAfter = 0;
-    bool writesToldSeen = false; // a read-back without its order (none came) is taken
+    // The order of the read-back about to come; one without (none came) is taken.
+    std::optional<quint32> readBackAfter;
     bool keepHistoryOnReadBack = false;
     int gestureCount = 0;
     int gesture = 0; // the drag under way, or 0
